@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Compiles a program against the engine installed in PREFIX with nothing but
-# the flags of its pkg-config module, and runs it.
-#   pkg_config.sh COMPILER PREFIX SOURCE WORK_DIR
+# the flags of its pkg-config module, and runs it. FLAGs are those the
+# libraries were built with that a program linking them needs as well, such
+# as the sanitizers of an instrumented build.
+#   pkg_config.sh COMPILER PREFIX SOURCE WORK_DIR [FLAG...]
 # Exits 77 (skipped) when pkg-config is missing.
 set -euo pipefail
 
@@ -9,6 +11,8 @@ compiler=${1:?usage: pkg_config.sh COMPILER PREFIX SOURCE WORK_DIR}
 prefix=${2:?usage: pkg_config.sh COMPILER PREFIX SOURCE WORK_DIR}
 source=${3:?usage: pkg_config.sh COMPILER PREFIX SOURCE WORK_DIR}
 work=${4:?usage: pkg_config.sh COMPILER PREFIX SOURCE WORK_DIR}
+shift 4
+build_flags=("$@")
 
 if ! command -v pkg-config >/dev/null; then
     echo "SKIPPED: pkg-config is not installed (tools/install-deps installs it)"
@@ -27,5 +31,5 @@ read -r -a flags <<<"$(pkg-config --cflags --libs levora-engine)"
 echo "flags: ${flags[*]}"
 
 mkdir -p "$work"
-"$compiler" -std=c++20 "$source" "${flags[@]}" -o "$work/consumer"
+"$compiler" -std=c++20 ${build_flags[@]+"${build_flags[@]}"} "$source" "${flags[@]}" -o "$work/consumer"
 "$work/consumer"
