@@ -1,15 +1,16 @@
 #include "levora/estimation.h"
 
+#include "estimation_steps.h"
 #include "hppm.h"
 #include "model_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace levora {
+namespace detail {
 namespace {
 
 // The revenue is scaled by this fixed constant of the model.
@@ -17,6 +18,8 @@ constexpr double revenueScale = 1.8;
 
 constexpr int firstRange = 1;
 constexpr int lastRange = RangeCount;
+
+constexpr std::size_t column(int range) { return static_cast<std::size_t>(range - 1); }
 
 // The range whose coefficient gives the burden, and the prefix that marks the
 // burden of the open-ended first and last ranges as a bound.
@@ -37,13 +40,71 @@ BurdenSource burdenSource(int p) {
 }
 
 bool allFinite(const EstimationNumbers& n) {
-    const auto values = {n.ScaledRevenue, n.TaxBurden, n.ElasticitySum, n.AverageTaxRate, n.g, n.d, n.G, n.D};
+    const auto values = {
+        n.ScaledRevenue, n.TaxBurden, n.TaxRate, n.ElasticitySum, n.AverageTaxRate, n.g, n.d, n.G, n.D};
     return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
+} // namespace
+
+Expected<ElasticityStep, EstimationError> elasticityStep(double R, int e, const NumberFormat& format) {
+    const auto& c = taxCoefficients[static_cast<std::size_t>(e)];
+    const auto& y = rangeIncomesAsDouble;
+
+    ElasticityStep step;
+    const double r = R / revenueScale;
+    step.r = r;
+    double S = 0;
+    for (int j = firstRange; j <= lastRange; ++j) {
+        const double rate = (r * c[column(j)]) / y[column(j)];
+        step.taxRates[column(j)] = rate;
+        S = S + rate;
+    }
+    step.S = S;
+
+    const double t = r / IncomeBase;
+    step.t = t;
+    const double nt = static_cast<double>(RangeCount) * t;
+    step.g = 1 - S / nt;
+    const double oneMinusT = 1 - t;
+    step.d = (step.g * t) / oneMinusT;
+
+    const auto G = toHppm(step.g, format);
+    const auto D = toHppm(step.d, format);
+    if (!G || !D) {
+        return Unexpected{EstimationError::NonFiniteValue};
+    }
+    step.G = *G;
+    step.D = *D;
+    return step;
+}
+
+Expected<EstimationNumbers, EstimationError> rangeStep(const ElasticityStep& step, int e, int p) {
+    const auto& c = taxCoefficients[static_cast<std::size_t>(e)];
+    EstimationNumbers n;
+    n.ScaledRevenue = step.r;
+    n.BurdenRange = burdenSource(p).range;
+    n.TaxBurden = Int(step.r * c[column(n.BurdenRange)]);
+    n.TaxRate = step.taxRates[static_cast<std::size_t>(p)];
+    n.ElasticitySum = step.S;
+    n.AverageTaxRate = step.t;
+    n.g = step.g;
+    n.d = step.d;
+    n.G = step.G;
+    n.D = step.D;
+    if (!allFinite(n)) {
+        return Unexpected{EstimationError::NonFiniteValue};
+    }
+    return n;
+}
+
+std::string burdenText(double taxBurden, int p, const NumberFormat& format) {
+    return std::string(burdenSource(p).prefix) + numberToText(taxBurden, format) + ".";
 }
 
 std::string hppmText(double hppm, const NumberFormat& format) { return numberToText(hppm, format) + " hppm."; }
 
-} // namespace
+} // namespace detail
 
 Expected<EstimationNumbers, EstimationError> estimateNumbers(double R, int e, int p, const NumberFormat& format) {
     if (e < 0 || e >= ElasticityCount) {
@@ -55,41 +116,11 @@ Expected<EstimationNumbers, EstimationError> estimateNumbers(double R, int e, in
     if (!std::isfinite(R)) {
         return Unexpected{EstimationError::NonFiniteValue};
     }
-
-    const auto& c = detail::taxCoefficients[static_cast<std::size_t>(e)];
-    const auto& y = detail::rangeIncomesAsDouble;
-    const auto column = [](int range) { return static_cast<std::size_t>(range - 1); };
-
-    EstimationNumbers n;
-    const double r = R / revenueScale;
-    n.ScaledRevenue = r;
-    n.BurdenRange = burdenSource(p).range;
-    n.TaxBurden = Int(r * c[column(n.BurdenRange)]);
-
-    double S = 0;
-    for (int j = firstRange; j <= lastRange; ++j) {
-        S = S + (r * c[column(j)]) / y[column(j)];
+    const auto step = detail::elasticityStep(R, e, format);
+    if (!step) {
+        return Unexpected{step.error()};
     }
-    n.ElasticitySum = S;
-
-    const double t = r / IncomeBase;
-    n.AverageTaxRate = t;
-    const double nt = static_cast<double>(RangeCount) * t;
-    n.g = 1 - S / nt;
-    const double oneMinusT = 1 - t;
-    n.d = (n.g * t) / oneMinusT;
-
-    const auto G = detail::toHppm(n.g, format);
-    const auto D = detail::toHppm(n.d, format);
-    if (!G || !D) {
-        return Unexpected{EstimationError::NonFiniteValue};
-    }
-    n.G = *G;
-    n.D = *D;
-    if (!allFinite(n)) {
-        return Unexpected{EstimationError::NonFiniteValue};
-    }
-    return n;
+    return detail::rangeStep(*step, e, p);
 }
 
 Expected<Estimation, EstimationError> estimate(double R, int e, int p, const NumberFormat& format) {
@@ -100,9 +131,9 @@ Expected<Estimation, EstimationError> estimate(double R, int e, int p, const Num
     Estimation result;
     result.numbers = *numbers;
     const EstimationNumbers& n = result.numbers;
-    result.BurdenText = std::string(burdenSource(p).prefix) + numberToText(n.TaxBurden, format) + ".";
-    result.ProgressivityText = hppmText(n.G, format);
-    result.RedistributionText = hppmText(n.D, format);
+    result.BurdenText = detail::burdenText(n.TaxBurden, p, format);
+    result.ProgressivityText = detail::hppmText(n.G, format);
+    result.RedistributionText = detail::hppmText(n.D, format);
     return result;
 }
 
