@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times levora-estimate's batch end to end, as a script runs it: a CSV file of
 // cases in, CSV out to a file, for growing numbers of cases. Prints the wall
 // and CPU time and the peak resident memory of each run, median (min-max)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one estimation: the numbers alone, the numbers with the three
 // result texts, and the whole request from the revenue text; and of many at
 // once: every range, every elasticity, the whole grid, all with their texts.

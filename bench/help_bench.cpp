@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the help system on the offscreen platform: a page switch (the
 // shown page unloaded, the next loaded, shown and captioned) and the first
 // help request (the help window loaded, placed and shown with the topics in

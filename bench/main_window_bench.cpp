@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a click on "GO" in the main window, on the offscreen platform:
 // the request, the estimation and the three labels set and shown, and the
 // same with the result panel and its labels painted.

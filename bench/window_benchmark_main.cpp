@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the window benchmarks: a QApplication, on the offscreen
 // platform unless QT_QPA_PLATFORM names another, runs the benchmarks given on
 // the command line and unloads every window afterwards.

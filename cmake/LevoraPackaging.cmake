@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages of Levora, made by
 #   cpack --config BUILD_DIR/CPackConfig.cmake -G DEB
 # levora_VERSION-1_ARCH.deb holds the program, its desktop entry, metainfo and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 
 # Strict warnings for Levora's own targets only; whoever embeds the engine keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levora: estimates, on a built-in income distribution of North Korea, the tax
 // burden of one person in a chosen income range, the progressivity of the tax
 // and its redistribution effect.

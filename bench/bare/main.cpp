@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of Levora's start-up benchmark: a Qt Widgets program that shows one
 // empty window with the client size of Levora's main window and does nothing
 // else. Closing the window ends it with status 0.

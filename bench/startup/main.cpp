@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levora's start-up benchmark: starts Levora and a bare Qt Widgets program in
 // turn on the X display in $DISPLAY (under a window manager) and prints how
 // long each took to show its windows and how much memory it held at its peak,

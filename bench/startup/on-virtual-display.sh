@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X display of its own (Xvfb, 1024 x 768, 24 bits,
 # on the first free display number) under the openbox window manager, with a
 # session bus of its own where dbus-daemon is installed, as a desktop has one.

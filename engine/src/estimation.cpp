@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/estimation.h"
 
 #include "estimation_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/report/writer.h"
 
 #include "cell_visit.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One round of the start-up benchmark on a virtual display: against the bare
 # program alone, or with Levora and its tour when LEVORA is given. The round
 # must end cleanly and print its start-up times and peak memory as figures.

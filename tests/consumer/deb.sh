@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian packages of a build tree with cpack and checks them: the
 # program package holds the program, its desktop entry, metainfo and icons and
 # depends on the Qt libraries the program links; the engine package holds the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the program component installed into PREFIX: the two programs and
 # their manual pages, a desktop entry and AppStream metainfo that their
 # validators accept without a warning, and the icon the entry names at every

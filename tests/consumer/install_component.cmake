@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs one install component of a build tree into a fresh prefix:
 #   cmake -DBUILD_DIR=... -DCOMPONENT=... -DPREFIX=... -P install_component.cmake
 foreach(variable IN ITEMS BUILD_DIR COMPONENT PREFIX)

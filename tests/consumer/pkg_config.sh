@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles a program against the engine installed in PREFIX with nothing but
 # the flags of its pkg-config module, and runs it. FLAGs are those the
 # libraries were built with that a program linking them needs as well, such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that broke a rule the request fuzzer (tests/fuzz) checks, kept as
 // tests of the normal suite.
 

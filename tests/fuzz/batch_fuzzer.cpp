@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to levora-estimate's batch: the reader, the ordered
 // pipeline and the writers. Every input must give one row a record, in input
 // order, whatever pieces the bytes arrive in and however the work is split;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the estimation request, under a number format and
 // two list positions taken from the same bytes, and stops with a report when
 // an outcome breaks one of the request's rules. Memory errors and undefined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-sending syntax parsed into keystrokes: plain text, modifiers,
 // groups, braced keys with repeat counts, and the texts it rejects.
 

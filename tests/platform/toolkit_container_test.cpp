@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Container windows and their children, the window menu that Alt+Space opens,
 // and SendKeys delivering keys to the window with the focus.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's controls.
 
 #include "levora/toolkit/controls.h"

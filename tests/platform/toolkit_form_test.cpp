@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lifecycle and the measures of the toolkit's windows.
 
 #include "modal.h"

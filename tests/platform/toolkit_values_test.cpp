@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths and colour values of the window toolkit.
 
 #include "levora/toolkit/colour.h"

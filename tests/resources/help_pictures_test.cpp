@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the help window's pictures that a reader relies on: the pages
 // keep to the part of them the window shows, the printed pages are grey, the
 // links are underlined and the buttons raised like the others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The soak user's mouse and keyboard. Clicks and key presses go through the

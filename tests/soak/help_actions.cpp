@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does with the help: asks for the help topics from the main
 // window, goes from page to page by the help window's toolbar, its menu and
 // the topics' links, minimizes, restores and closes the help window, and

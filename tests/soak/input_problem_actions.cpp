@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does while the "Input Problem" dialog is up: each way of
 // closing it, and what should leave it up.
 

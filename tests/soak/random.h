@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The soak's one source of chance. Every choice of a run comes from it, so a

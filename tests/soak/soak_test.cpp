@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: many random user actions on Levora's windows, every invariant
 // checked after each one. LEVORA_SOAK_SEED fixes the run (by default the seed
 // comes from the clock and is printed), LEVORA_SOAK_ACTIONS sets its length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests: a QApplication on the offscreen platform with
 // a 1024 × 768 screen, unless the environment names another platform.
 

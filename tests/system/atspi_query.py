@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads what Levora's windows show through the accessibility interface
 (AT-SPI over the session bus), as a screen reader would.
 

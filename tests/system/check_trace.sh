@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a trace written by `strace -f -y` (with the file and network system
 # calls) and reports every call that reached the network or wrote to the file
 # system:

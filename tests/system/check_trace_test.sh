@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs check_trace.sh on single trace lines, in the form `strace -f -y`
 # writes them, and compares its verdict with the expected one: "clean" or the
 # kind of violation it must report.

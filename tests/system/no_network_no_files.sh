@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display with a window manager and a
 # session bus, works it as a user would (a revenue that is estimated, one that
 # brings up the "Input Problem" dialog, closed by Enter and then by Esc),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Works the real program through all its windows as a user would, from
 # outside the process: on a virtual X display under openbox, with a session
 # bus and an accessibility bus, driven by xdotool with keys and with clicks at

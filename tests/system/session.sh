@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shell functions shared by the system tests, sourced by them: a work folder,
 # the processes a test started (ended by PID on every exit), waiting with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a display of device pixel ratio 2 as on one of ratio 1:
 // every window and named control at the same place and size in logical
 // pixels, and every picture shown from its file drawn at twice the size, pixel

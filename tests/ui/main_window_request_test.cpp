@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimation request, driven through the main window's real controls.
 
 #include "main_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load sequence on screens unlike the usual one. Each test
 // executable built from this file runs on one screen (see CMakeLists.txt).
 

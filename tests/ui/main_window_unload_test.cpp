@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the main window: the map title window and the help window go
 // first, where their flags say they are loaded, then the program ends.
 

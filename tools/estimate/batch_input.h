@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads the cases of a batch: CSV with the header "id,revenue,elasticity,range",

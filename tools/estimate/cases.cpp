@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cases.h"
 
 #include "levora/estimation_request.h"

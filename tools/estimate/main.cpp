@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // levora-estimate: Levora's tax model from the command line. One request, a
 // table of every income range or every elasticity, the whole grid, or a batch
 // of cases read as CSV, written as text, CSV, TSV, JSON or JSON lines.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shell functions shared by tools/try-deb and tools/try-fresh, sourced by them:
 # a fresh minimal Debian 12 (debootstrap --variant=minbase bookworm) made in a

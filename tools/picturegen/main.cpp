@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // levora-picturegen: draws Levora's pictures and writes them as PNG files.
 //   levora-picturegen OUTPUT_DIR           writes NAME.png and NAME@2x.png, drawn
 //                                          at twice the size, for every picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The how-to page: how to give the inputs and read the outputs, as a picture

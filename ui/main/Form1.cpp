@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/Form1.h"
 
 #include "main/Module1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: its menu bar and the Exit and Help pictures of
 // its top bar.
 #include "help/MDIForm1.h"

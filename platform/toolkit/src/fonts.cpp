@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/toolkit/fonts.h"
 
 #include <QStringList>

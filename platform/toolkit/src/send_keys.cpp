@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/toolkit/send_keys.h"
 
 #include "key_syntax.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/toolkit/twips.h"
 
 #include "levora/toolkit/runtime.h"

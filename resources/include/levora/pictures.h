@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Facts about the compiled-in pictures (":/pictures/NAME.png") that code using

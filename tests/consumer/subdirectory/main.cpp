@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the worked example through the embedded engine; exits 0 when it gives
 // the expected texts.
 #include <levora/estimation_request.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs levora-estimate as a script would and checks its exit status, where
 # its rows and messages go, and that a full disk or a missing file is told.
 #   command_line.sh LEVORA_ESTIMATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window can be worked from the keyboard alone, and assistive tools
 // find a name and a description for everything a window shows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages and the topics dialog as their loads lay them out.
 
 #include "help_fixture.h"

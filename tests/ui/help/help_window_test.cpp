@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its first opening, the switching between its children by
 // the toolbar, the menu and the topics links, and its closing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: Exit ends the program at once, Help Topics
 // opens the topics (and, with the help open, brings the help window to the
 // front with Alt+Space and Enter), About shows the About box modally.

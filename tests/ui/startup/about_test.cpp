@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its placement, its layout in its own scale, its closing and
 // its fresh start on every opening.
 

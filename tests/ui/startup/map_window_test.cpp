@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map title window: loaded and hidden over the whole screen, with its flag
 // recording whether it is loaded.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash as its load shows, places and fills it.
 
 #include "startup_fixture.h"

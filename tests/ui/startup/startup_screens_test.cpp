@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and the About box on a screen smaller than either: their
 // positions come out negative and are used as they are.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence that the splash's timer runs: the map title window
 // loaded and hidden, the main window loaded and shown, the splash gone; and
 // a tick that fails, which leaves the splash up for the next one.

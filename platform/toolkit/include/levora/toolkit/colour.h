@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Colour values: a 32-bit number that is either an RGB colour &H00BBGGRR (red

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window of the toolkit. It has the lifecycle the windows rely on: Load runs

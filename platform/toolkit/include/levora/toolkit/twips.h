@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Lengths in twips. The toolkit maps 15 twips to one logical pixel, so Qt's
