@@ -4,6 +4,7 @@
 #include "cases.h"
 #include "levora/distribution.h"
 #include "levora/model_tables.h"
+#include "levora/report/distribution_rows.h"
 
 #include <string>
 #include <utility>
@@ -26,13 +27,6 @@ std::vector<ResultRow> rejectedRows(const ResultRow& first, int count, Inputs in
     return rows;
 }
 
-void appendDistribution(std::vector<ResultRow>& rows, const ResultRow& first, const Distribution& ranges) {
-    for (int p = 0; p < RangeCount; ++p) {
-        rows.push_back(report::acceptedRow(first.revenue, first.roundedRevenue, ranges.ElasticityPosition, p,
-                                           ranges.rows[static_cast<std::size_t>(p)]));
-    }
-}
-
 std::vector<ResultRow> tableRows(const std::string& revenue, const std::string& elasticity) {
     const ResultRow first = decide(revenue, elasticity, "1");
     const auto ranges = first.estimation
@@ -43,10 +37,7 @@ std::vector<ResultRow> tableRows(const std::string& revenue, const std::string& 
             return std::pair{elasticity, std::to_string(p + 1)};
         });
     }
-    std::vector<ResultRow> rows;
-    rows.reserve(static_cast<std::size_t>(RangeCount));
-    appendDistribution(rows, first, *ranges);
-    return rows;
+    return report::distributionRows(first.revenue, first.roundedRevenue, *ranges);
 }
 
 std::vector<ResultRow> byElasticityRows(const std::string& revenue, const std::string& range) {
@@ -58,13 +49,7 @@ std::vector<ResultRow> byElasticityRows(const std::string& revenue, const std::s
             return std::pair{std::string(ElasticityName(e)), range};
         });
     }
-    std::vector<ResultRow> rows;
-    rows.reserve(static_cast<std::size_t>(ElasticityCount));
-    for (int e = 0; e < ElasticityCount; ++e) {
-        rows.push_back(report::acceptedRow(first.revenue, first.roundedRevenue, e, first.rangePosition,
-                                           profile->rows[static_cast<std::size_t>(e)]));
-    }
-    return rows;
+    return report::profileRows(first.revenue, first.roundedRevenue, *profile);
 }
 
 std::vector<ResultRow> gridRows(const std::string& revenue) {
@@ -77,12 +62,7 @@ std::vector<ResultRow> gridRows(const std::string& revenue) {
                              std::to_string(cell % RangeCount + 1)};
         });
     }
-    std::vector<ResultRow> rows;
-    rows.reserve(static_cast<std::size_t>(ElasticityCount) * static_cast<std::size_t>(RangeCount));
-    for (const Distribution& ranges : all->byElasticity) {
-        appendDistribution(rows, first, ranges);
-    }
-    return rows;
+    return report::gridRows(first.revenue, first.roundedRevenue, *all);
 }
 
 } // namespace
