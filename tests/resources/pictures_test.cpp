@@ -280,22 +280,29 @@ TEST(PictureGenerator, WritesTheSameBytesEveryTime) {
     }
 }
 
-// The sizes of the desktop icon theme the program's icon is drawn at.
+// The programs with an icon of their own, and the sizes of the desktop icon
+// theme each icon is drawn at.
+constexpr std::array iconIds{"org.example.levora.Levora", "org.example.levora.Distribution"};
 constexpr std::array iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
-QString iconPath(int size) { return QStringLiteral("hicolor/%1x%1/apps/org.example.levora.Levora.png").arg(size); }
+QString iconPath(const char* id, int size) {
+    return QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(QLatin1String(id));
+}
 
 TEST(ProgramIcons, TheCommittedIconsAreWhatTheGeneratorDrawsAtEachSize) {
     const auto directory = generated({QStringLiteral("--icons")});
     QStringList expected;
-    for (const int size : iconSizes) {
-        SCOPED_TRACE(size);
-        expected.append(iconPath(size));
-        const QImage drawn = argb(QDir(directory->path()).filePath(iconPath(size)));
-        const QImage committed = argb(QDir(QStringLiteral(LEVORA_ICONS_DIR)).filePath(iconPath(size)));
-        ASSERT_EQ(drawn.size(), QSize(size, size));
-        ASSERT_EQ(committed.size(), QSize(size, size));
-        EXPECT_EQ(differingPixels(drawn, committed), 0);
+    for (const char* id : iconIds) {
+        for (const int size : iconSizes) {
+            const QString path = iconPath(id, size);
+            SCOPED_TRACE(path.toStdString());
+            expected.append(path);
+            const QImage drawn = argb(QDir(directory->path()).filePath(path));
+            const QImage committed = argb(QDir(QStringLiteral(LEVORA_ICONS_DIR)).filePath(path));
+            ASSERT_EQ(drawn.size(), QSize(size, size));
+            ASSERT_EQ(committed.size(), QSize(size, size));
+            EXPECT_EQ(differingPixels(drawn, committed), 0);
+        }
     }
     QStringList written;
     QDirIterator files(directory->path(), QDir::Files, QDirIterator::Subdirectories);
@@ -311,16 +318,18 @@ TEST(ProgramIcons, TheCommittedIconsAreWhatTheGeneratorDrawsAtEachSize) {
 // size is not what the smaller one is.
 TEST(ProgramIcons, EachSizeIsDrawnNotScaled) {
     const QDir icons(QStringLiteral(LEVORA_ICONS_DIR));
-    for (std::size_t index = 0; index + 1 < iconSizes.size(); ++index) {
-        const int size = iconSizes.at(index);
-        SCOPED_TRACE(size);
-        const QImage small = argb(icons.filePath(iconPath(size)));
-        const QImage large = argb(icons.filePath(iconPath(iconSizes.at(index + 1))));
-        ASSERT_FALSE(small.isNull());
-        ASSERT_FALSE(large.isNull());
-        const QImage shrunk = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_GT(differingPixels(shrunk, small), 0);
-        EXPECT_GE(pixelsOffBackground(small) * 20, size * size);
+    for (const char* id : iconIds) {
+        for (std::size_t index = 0; index + 1 < iconSizes.size(); ++index) {
+            const int size = iconSizes.at(index);
+            SCOPED_TRACE(iconPath(id, size).toStdString());
+            const QImage small = argb(icons.filePath(iconPath(id, size)));
+            const QImage large = argb(icons.filePath(iconPath(id, iconSizes.at(index + 1))));
+            ASSERT_FALSE(small.isNull());
+            ASSERT_FALSE(large.isNull());
+            const QImage shrunk = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_GT(differingPixels(shrunk, small), 0);
+            EXPECT_GE(pixelsOffBackground(small) * 20, size * size);
+        }
     }
 }
 

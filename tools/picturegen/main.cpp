@@ -2,8 +2,9 @@
 // levora-picturegen: draws Levora's pictures and writes them as PNG files.
 //   levora-picturegen OUTPUT_DIR           writes NAME.png and NAME@2x.png, drawn
 //                                          at twice the size, for every picture
-//   levora-picturegen --icons OUTPUT_DIR   writes the program's icon at every size
-//                                          of the desktop's icon theme, under
+//   levora-picturegen --icons OUTPUT_DIR   writes the icons of Levora and Levora
+//                                          Distribution at every size of the
+//                                          desktop's icon theme, under
 //                                          OUTPUT_DIR/hicolor/NxN/apps
 //   levora-picturegen --list               prints "NAME WIDTH HEIGHT" for every picture
 #include "picture.h"

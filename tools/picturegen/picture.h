@@ -64,8 +64,10 @@ struct Picture {
 // Every picture the program uses, in the order they are listed.
 const std::vector<Picture>& pictures();
 
-// The program's icon for the desktop's icon theme, drawn afresh at each of the
-// theme's sizes, each a picture named by its size ("16x16").
+// The icons of Levora and of Levora Distribution for the desktop's icon theme,
+// each drawn afresh at each of the theme's sizes, each a picture named by
+// where the theme keeps it, without ".png"
+// ("hicolor/16x16/apps/org.example.levora.Levora").
 const std::vector<Picture>& programIcons();
 // Where the theme keeps an icon, relative to the theme's parent directory.
 QString programIconPath(const Picture& icon);
@@ -97,6 +99,7 @@ void drawSmile(QPainter& painter, QSizeF size);
 void drawDocumentIcon(QPainter& painter, QSizeF size);
 void drawHandCursor(QPainter& painter, QSizeF size);
 void drawProgramIcon(QPainter& painter, QSizeF size);
+void drawDistributionIcon(QPainter& painter, QSizeF size);
 void drawFlag(QPainter& painter, QSizeF size);
 void drawEastAsiaMap(QPainter& painter, QSizeF size);
 

@@ -83,18 +83,25 @@ const std::vector<Picture>& pictures() {
 
 const std::vector<Picture>& programIcons() {
     static const std::vector<Picture> icons = [] {
+        struct Program {
+            const char* id;
+            Drawing drawing;
+        };
         std::vector<Picture> table;
-        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            table.push_back({QStringLiteral("%1x%1").arg(side), {side, side}, &drawProgramIcon});
+        for (const Program& program : {Program{"org.example.levora.Levora", &drawProgramIcon},
+                                       Program{"org.example.levora.Distribution", &drawDistributionIcon}}) {
+            for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+                table.push_back({QStringLiteral("hicolor/%1x%1/apps/%2").arg(side).arg(QLatin1String(program.id)),
+                                 {side, side},
+                                 program.drawing});
+            }
         }
         return table;
     }();
     return icons;
 }
 
-QString programIconPath(const Picture& icon) {
-    return QStringLiteral("hicolor/%1/apps/org.example.levora.Levora.png").arg(icon.name);
-}
+QString programIconPath(const Picture& icon) { return icon.name + QStringLiteral(".png"); }
 
 const Picture& picture(const QString& name) {
     for (const Picture& candidate : pictures()) {
