@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages of Levora, made by
 #   cpack --config BUILD_DIR/CPackConfig.cmake -G DEB
-# levora_VERSION-1_ARCH.deb holds the program, its desktop entry, metainfo and
-# icons (install component "program"); levora-engine-dev_VERSION-1_ARCH.deb
-# holds the engine's headers, static libraries, CMake package and pkg-config
-# module (component "engine"). Each carries its copyright notice and changelog;
-# nothing else installs anything.
+# levora_VERSION-1_ARCH.deb holds the programs (levora, levora-distribution and
+# levora-estimate), their manual pages and the desktop entries, metainfo and
+# icons of the two windowed ones (install component "program");
+# levora-engine-dev_VERSION-1_ARCH.deb holds the engine's headers, static
+# libraries, CMake package and pkg-config module (component "engine"). Each
+# carries its copyright notice and changelog; nothing else installs anything.
 include_guard(GLOBAL)
 
 set(CPACK_PACKAGE_NAME levora)
@@ -29,7 +30,14 @@ Levora computes, from a proposed total tax revenue, the income elasticity of
 the tax and a pre-tax income range, the tax burden of one person in that
 range, the progressivity of the tax and its redistribution effect, on a
 built-in income distribution of North Korea. It is meant for economists and
-policy analysts.")
+policy analysts.
+.
+Levora Distribution (levora-distribution) shows the same model for every
+income range at once: each range's tax burden and tax rate against the
+average tax rate, and progressivity and redistribution across the
+elasticities, as tables and charts that can be copied into a spreadsheet or
+exported as CSV, JSON, PNG or SVG. levora-estimate gives the same numbers
+for scripts.")
 set(CPACK_COMPONENT_ENGINE_DISPLAY_NAME "Levora engine")
 set(CPACK_DEBIAN_ENGINE_DESCRIPTION
     "Levora's tax model engine as a C++20 library

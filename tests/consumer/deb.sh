@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian packages of a build tree with cpack and checks them: the
-# program package holds the program, its desktop entry, metainfo and icons and
-# depends on the Qt libraries the program links; the engine package holds the
-# headers, the static libraries, the CMake package and the pkg-config module.
-#   deb.sh CPACK BUILD_DIR WORK_DIR APP_ID SIZE...
+# program package holds the programs, their manual pages and each desktop
+# program's entry, metainfo and icons, and depends on the Qt libraries the
+# programs link; the engine package holds the headers, the static libraries,
+# the CMake package and the pkg-config module.
+#   deb.sh CPACK BUILD_DIR WORK_DIR SIZES PROGRAM=APP_ID...
+# SIZES lists the icon sizes, separated by commas ("16,22,24"); each
+# PROGRAM=APP_ID names a desktop program and the id of its entry, metainfo and
+# icon.
 # Exits 77 (skipped) when dpkg-deb or dpkg-shlibdeps is missing.
 set -euo pipefail
 
-usage="usage: deb.sh CPACK BUILD_DIR WORK_DIR APP_ID SIZE..."
+usage="usage: deb.sh CPACK BUILD_DIR WORK_DIR SIZES PROGRAM=APP_ID..."
 cpack=${1:?$usage}
 build_dir=${2:?$usage}
 work=${3:?$usage}
-app_id=${4:?$usage}
+IFS=, read -ra sizes <<<"${4:?$usage}"
 shift 4
+(($# > 0)) || { echo "$usage" >&2; exit 2; }
 
 for tool in dpkg-deb dpkg-shlibdeps; do
     if ! command -v "$tool" >/dev/null; then
@@ -58,19 +63,25 @@ program=$(package levora)
 engine=$(package levora-engine-dev)
 echo "$(basename "$program"), $(basename "$engine")"
 
-icons=()
-for size in "$@"; do
-    icons+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+expected=(bin/levora-estimate share/man/man1/levora-estimate.1.gz share/doc/levora/copyright)
+for pair in "$@"; do
+    app_id=${pair#*=}
+    expected+=("bin/${pair%%=*}" "share/man/man1/${pair%%=*}.1.gz" "share/applications/$app_id.desktop"
+        "share/metainfo/$app_id.metainfo.xml")
+    for size in "${sizes[@]}"; do
+        expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    done
 done
-expect_files "$program" bin/levora bin/levora-estimate "share/applications/$app_id.desktop" \
-    "share/metainfo/$app_id.metainfo.xml" "${icons[@]}" share/man/man1/levora.1.gz \
-    share/man/man1/levora-estimate.1.gz share/doc/levora/copyright
+expect_files "$program" "${expected[@]}"
 if dpkg-deb --fsys-tarfile "$program" | tar -t | grep -E '^\./usr/(include|lib)/'; then
     fail "the program package holds engine files"
 fi
 depends=$(dpkg-deb -f "$program" Depends)
 echo "Depends: $depends"
-grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "the program package does not depend on libqt6widgets6"
+# Levora Distribution draws its charts with Qt Charts.
+for library in libqt6widgets6 libqt6charts6; do
+    grep -Eq "(^|, )$library( |,|\$)" <<<"$depends" || fail "the program package does not depend on $library"
+done
 
 expect_files "$engine" include/levora/estimation_request.h include/levora/conversions.h \
     lib/liblevora_engine.a lib/liblevora_conversions.a lib/cmake/LevoraEngine/LevoraEngineConfig.cmake \
