@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two charts of Levora Distribution against the engine: every bar and
+// point is the engine's number, the accessible description names the true
+// extremes, hovering tells a value, and clearing leaves no number behind.
+
+#include "ChartLook.h"
+#include "ElasticityChart.h"
+#include "RangeChart.h"
+
+#include "levora/distribution.h"
+#include "levora/model_tables.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QPalette>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace levora::distribution_ui {
+namespace {
+
+struct Inputs {
+    double revenue;
+    int elasticity; ///< position 0..18
+    int range;      ///< position 0..24
+};
+
+// A progressive, a proportional and a regressive tax; a tiny, a large and a
+// negative revenue, whose rates are all below zero.
+const Inputs inputs[] = {
+    {100, 14, 8}, {100, 9, 0}, {0.0001, 0, 24}, {1e9, 18, 3}, {-50, 14, 12},
+};
+
+std::string name(const Inputs& in) {
+    return "revenue " + std::to_string(in.revenue) + ", elasticity " + std::string(ElasticityName(in.elasticity)) +
+           ", range " + std::to_string(in.range + 1);
+}
+
+/// The texts the chart's scene shows once its layout has settled, sorted and
+/// joined by "|"; blank labels show nothing and are left out.
+std::string sceneTexts(QChartView& view) {
+    QApplication::processEvents();
+    QStringList texts;
+    for (const QGraphicsItem* item : view.scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text && text->isVisible() && !text->toPlainText().trimmed().isEmpty()) {
+            texts.append(text->toPlainText());
+        }
+    }
+    texts.sort();
+    return texts.join(QLatin1Char('|')).toStdString();
+}
+
+template <class Series>
+Series& onlySeries(QChartView& view) {
+    for (QAbstractSeries* series : view.chart()->series()) {
+        if (auto* found = qobject_cast<Series*>(series)) {
+            return *found;
+        }
+    }
+    throw std::logic_error("no such series");
+}
+
+QLineSeries& lineNamed(QChartView& view, const QString& seriesName) {
+    for (QAbstractSeries* series : view.chart()->series()) {
+        if (series->name() == seriesName) {
+            return *qobject_cast<QLineSeries*>(series);
+        }
+    }
+    throw std::logic_error("no such series");
+}
+
+TEST(RangeChart, ShowsTheEnginesRatesAndAverageAndClearsToNothing) {
+    RangeChart chart;
+    chart.resize(900, 500);
+    chart.show();
+    const std::string freshTexts = sceneTexts(chart);
+    for (const Inputs& in : inputs) {
+        SCOPED_TRACE(name(in));
+        const Distribution ranges = distribution(in.revenue, in.elasticity).value();
+        chart.showDistribution(ranges);
+
+        const QBarSet& bars = *onlySeries<QBarSeries>(chart).barSets().at(0);
+        ASSERT_EQ(bars.count(), RangeCount);
+        for (int i = 0; i < RangeCount; ++i) {
+            EXPECT_EQ(bars.at(i), ranges.rows[static_cast<std::size_t>(i)].numbers.TaxRate * 100)
+                << "range " << i + 1;
+        }
+        const QLineSeries& average = onlySeries<QLineSeries>(chart);
+        ASSERT_GE(average.count(), 2);
+        for (int i = 0; i < average.count(); ++i) {
+            EXPECT_EQ(average.at(i).y(), ranges.AverageTaxRate * 100);
+        }
+
+        const auto byRate = [](const Estimation& a, const Estimation& b) {
+            return a.numbers.TaxRate < b.numbers.TaxRate;
+        };
+        const auto [lowest, highest] = std::minmax_element(ranges.rows.begin(), ranges.rows.end(), byRate);
+        const QString description = chart.accessibleDescription();
+        for (const auto& extreme : {lowest, highest}) {
+            EXPECT_TRUE(
+                description.contains(detail::formatNumber(extreme->numbers.TaxRate * 100) + " % (" +
+                                     detail::rangeText(static_cast<int>(extreme - ranges.rows.begin()) + 1) + ")"))
+                << description.toStdString();
+        }
+        EXPECT_TRUE(description.contains(detail::formatNumber(ranges.AverageTaxRate * 100)))
+            << description.toStdString();
+
+        const int hovered = in.range;
+        emit onlySeries<QBarSeries>(chart).barSets().at(0)->hovered(true, hovered);
+        EXPECT_EQ(QToolTip::text(),
+                  detail::rangeText(hovered + 1) + ": " + detail::formatNumber(bars.at(hovered)) + " %");
+    }
+
+    chart.clear();
+    EXPECT_EQ(onlySeries<QBarSeries>(chart).barSets().at(0)->count(), 0);
+    EXPECT_EQ(onlySeries<QLineSeries>(chart).count(), 0);
+    EXPECT_TRUE(chart.accessibleDescription().isEmpty());
+    EXPECT_EQ(sceneTexts(chart), freshTexts) << "a cleared chart shows what a new one shows, and no number";
+}
+
+TEST(ElasticityChart, ShowsTheEnginesProgressivityAndRedistributionAndClearsToNothing) {
+    ElasticityChart chart;
+    chart.resize(900, 500);
+    chart.show();
+    const std::string freshTexts = sceneTexts(chart);
+    const QString progressivityName = lineNamed(chart, "Progressivity").name();
+    for (const Inputs& in : inputs) {
+        SCOPED_TRACE(name(in));
+        const ElasticityProfile profile = byElasticity(in.revenue, in.range).value();
+        chart.showProfile(profile);
+
+        QLineSeries& progressivity = lineNamed(chart, "Progressivity");
+        const QLineSeries& redistribution = lineNamed(chart, "Redistribution effect");
+        ASSERT_EQ(progressivity.count(), ElasticityCount);
+        ASSERT_EQ(redistribution.count(), ElasticityCount);
+        for (int e = 0; e < ElasticityCount; ++e) {
+            const EstimationNumbers& numbers = profile.rows[static_cast<std::size_t>(e)].numbers;
+            const double x = detail::elasticityText(e).toDouble();
+            EXPECT_EQ(progressivity.at(e), QPointF(x, numbers.G)) << "elasticity " << e;
+            EXPECT_EQ(redistribution.at(e), QPointF(x, numbers.D)) << "elasticity " << e;
+        }
+
+        const QString description = chart.accessibleDescription();
+        EXPECT_TRUE(description.contains(detail::rangeText(in.range + 1))) << description.toStdString();
+        for (double EstimationNumbers::*measure : {&EstimationNumbers::G, &EstimationNumbers::D}) {
+            const auto byMeasure = [measure](const Estimation& a, const Estimation& b) {
+                return a.numbers.*measure < b.numbers.*measure;
+            };
+            const auto [lowest, highest] =
+                std::minmax_element(profile.rows.begin(), profile.rows.end(), byMeasure);
+            for (const auto& extreme : {lowest, highest}) {
+                EXPECT_TRUE(description.contains(
+                    detail::formatWhole(extreme->numbers.*measure) + " hppm (elasticity " +
+                    detail::elasticityText(static_cast<int>(extreme - profile.rows.begin())) + ")"))
+                    << description.toStdString();
+            }
+        }
+        EXPECT_TRUE(chart.chart()->title().contains(detail::spacesKept(detail::rangeText(in.range + 1))));
+
+        // The hovered position lies between two markers; the tool tip names the nearer one.
+        const int hovered = in.elasticity;
+        emit progressivity.hovered(progressivity.at(hovered) + QPointF(0.03, 0), true);
+        EXPECT_EQ(QToolTip::text(),
+                  progressivityName + " at elasticity " + detail::elasticityText(hovered) + ": " +
+                      detail::formatWhole(profile.rows[static_cast<std::size_t>(hovered)].numbers.G) + " hppm");
+    }
+
+    chart.clear();
+    EXPECT_EQ(lineNamed(chart, "Progressivity").count(), 0);
+    EXPECT_EQ(lineNamed(chart, "Redistribution effect").count(), 0);
+    EXPECT_TRUE(chart.accessibleDescription().isEmpty());
+    EXPECT_EQ(sceneTexts(chart), freshTexts) << "a cleared chart shows what a new one shows, and no number";
+}
+
+template <class Chart>
+void expectThemeFollowsPalette() {
+    Chart chart;
+    QPalette dark = chart.palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    chart.setPalette(dark);
+    EXPECT_EQ(chart.chart()->theme(), QChart::ChartThemeDark);
+    EXPECT_EQ(chart.chart()->titleBrush().color(), dark.color(QPalette::WindowText));
+    chart.setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
+    EXPECT_EQ(chart.chart()->theme(), QChart::ChartThemeLight);
+}
+
+TEST(Charts, FollowTheLightOrDarkPalette) {
+    expectThemeFollowsPalette<RangeChart>();
+    expectThemeFollowsPalette<ElasticityChart>();
+}
+
+} // namespace
+} // namespace levora::distribution_ui

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartLook.h"
+
+#include "levora/model_tables.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QLegend>
+#include <QLocale>
+#include <QPen>
+#include <QValueAxis>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <cmath>
+
+namespace levora::distribution_ui::detail {
+
+namespace {
+
+// A line is drawn heavier than the theme's default so that it stands out
+// against the bars and its point markers.
+constexpr qreal linePenWidth = 2.5;
+
+QString fromEngine(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void applyDesktopLook(QChartView& view) {
+    QChart& chart = *view.chart();
+    const QPalette& palette = view.palette();
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    // A theme resets colours, fonts and pens: set it only when it changes,
+    // and lay the desktop's colours and fonts over it every time.
+    if (chart.theme() != theme) {
+        chart.setTheme(theme);
+    }
+    const QColor text = palette.color(QPalette::WindowText);
+    const QFont font = view.font();
+    QFont titleFont = font;
+    titleFont.setBold(true);
+
+    chart.setBackgroundBrush(palette.brush(QPalette::Base));
+    view.setBackgroundBrush(palette.brush(QPalette::Base));
+    chart.setTitleFont(titleFont);
+    chart.setTitleBrush(text);
+    chart.legend()->setFont(font);
+    chart.legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(font);
+        axis->setLabelsBrush(text);
+        axis->setTitleFont(font);
+        axis->setTitleBrush(text);
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* line = qobject_cast<QXYSeries*>(series)) {
+            QPen pen = line->pen();
+            pen.setWidthF(linePenWidth);
+            line->setPen(pen);
+        }
+    }
+    chart.setLocale(QLocale());
+}
+
+void showValueRange(QValueAxis& axis, double low, double high) {
+    low = std::min(low, 0.0);
+    high = std::max(high, 0.0);
+    axis.setRange(low, high > low ? high : low + 1);
+    axis.applyNiceNumbers();
+    const double step = (axis.max() - axis.min()) / std::max(axis.tickCount() - 1, 1);
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+void blankValueAxis(QValueAxis& axis) {
+    // A format without a conversion writes itself for every tick: blank labels
+    // that keep the axis' width, where hidden labels would squeeze its title.
+    axis.setLabelFormat(QStringLiteral(" "));
+}
+
+bool changesLook(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::LocaleChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString formatNumber(double value) {
+    constexpr int significantDigits = 4;
+    constexpr int maxDecimals = 6;
+    const double magnitude = std::abs(value);
+    int decimals = 0;
+    if (magnitude > 0 && std::isfinite(magnitude)) {
+        const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
+        decimals = std::clamp(significantDigits - 1 - leading, 0, maxDecimals);
+    }
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString formatWhole(double value) { return QLocale().toString(value, 'f', 0); }
+
+QString rangeText(int i) { return fromEngine(RangeName(i)); }
+
+QString spacesKept(QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); }
+
+QString elasticityText(int e) { return fromEngine(ElasticityName(e)); }
+
+} // namespace levora::distribution_ui::detail

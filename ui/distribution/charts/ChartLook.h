@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the two charts share: their look follows the desktop (light or dark
+// palette, the application's font), and their numbers are written in the
+// user's locale with about four significant digits.
+
+#include <QString>
+
+class QChartView;
+class QEvent;
+class QValueAxis;
+
+namespace levora::distribution_ui::detail {
+
+/// Gives the view's chart the light or dark theme that matches the view's
+/// palette, the palette's colours for its background and texts, and the
+/// view's font. Called at construction and whenever palette or font change.
+void applyDesktopLook(QChartView& view);
+
+/// Whether the event changes what applyDesktopLook reads (palette, font or
+/// locale), so that the look must be applied again.
+[[nodiscard]] bool changesLook(const QEvent& event);
+
+/// Lets the axis cover low..high (and zero) in round steps, its labels with
+/// as many decimals as the step needs.
+void showValueRange(QValueAxis& axis, double low, double high);
+
+/// Leaves the axis with no number on it, yet with room for its title.
+void blankValueAxis(QValueAxis& axis);
+
+/// The number in the default locale with four significant digits, but never
+/// in exponent notation and with no more than six decimals.
+[[nodiscard]] QString formatNumber(double value);
+
+/// A whole number (hppm) in the default locale.
+[[nodiscard]] QString formatWhole(double value);
+
+/// Range i (1..25) as the engine writes it.
+[[nodiscard]] QString rangeText(int i);
+
+/// The text with its spaces made non-breaking, so that a chart title, which
+/// is rich text, shows a range's text with all of its spaces.
+[[nodiscard]] QString spacesKept(QString text);
+
+/// Elasticity position e (0..18) as the engine writes it.
+[[nodiscard]] QString elasticityText(int e);
+
+} // namespace levora::distribution_ui::detail

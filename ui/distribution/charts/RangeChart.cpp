@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RangeChart.h"
+
+#include "ChartLook.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QLegend>
+#include <QLineSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace levora::distribution_ui {
+
+namespace {
+
+// The line spans the plot from the left edge of the first bar to the right
+// edge of the last: on a category axis, category i sits at x = i.
+constexpr qreal lineStart = -0.5;
+constexpr qreal lineEnd = RangeCount - 0.5;
+
+// Bars wide enough to compare at a glance, with a gap that keeps them apart.
+constexpr qreal barWidth = 0.75;
+
+double percent(double rate) { return rate * 100; }
+
+} // namespace
+
+RangeChart::RangeChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(tr("Tax rate by income range"));
+    buildChart();
+    detail::applyDesktopLook(*this);
+    clear();
+}
+
+void RangeChart::buildChart() {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocalizeNumbers(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    rates_ = new QBarSet(tr("Tax rate of the range"));
+    bars_ = new QBarSeries;
+    bars_->setBarWidth(barWidth);
+    bars_->append(rates_);
+    average_ = new QLineSeries;
+    average_->setName(tr("Average tax rate"));
+    chart->addSeries(bars_);
+    chart->addSeries(average_);
+
+    // Range numbers keep 25 labels legible at any width; the tool tip and the
+    // accessible description give each range's full text.
+    rangeAxis_ = new QBarCategoryAxis;
+    for (int i = 1; i <= RangeCount; ++i) {
+        rangeAxis_->append(QString::number(i));
+    }
+    rangeAxis_->setTitleText(tr("Income range"));
+    rangeAxis_->setGridLineVisible(false);
+    rateAxis_ = new QValueAxis;
+    rateAxis_->setTitleText(tr("Tax rate (%)"));
+    chart->addAxis(rangeAxis_, Qt::AlignBottom);
+    chart->addAxis(rateAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(bars_), static_cast<QAbstractSeries*>(average_)}) {
+        series->attachAxis(rangeAxis_);
+        series->attachAxis(rateAxis_);
+    }
+    setChart(chart);
+
+    connect(rates_, &QBarSet::hovered, this, &RangeChart::showBarToolTip);
+    connect(average_, &QLineSeries::hovered, this, &RangeChart::showAverageToolTip);
+}
+
+void RangeChart::showDistribution(const levora::Distribution& ranges) {
+    const auto count = static_cast<int>(ranges.rows.size());
+    double low = 0;
+    double high = 0;
+    // Values are replaced in place: the chart keeps its items and only moves them.
+    const bool fresh = rates_->count() != count;
+    if (fresh) {
+        rates_->remove(0, rates_->count());
+    }
+    for (int i = 0; i < count; ++i) {
+        const double value = percent(ranges.rows[static_cast<std::size_t>(i)].numbers.TaxRate);
+        low = std::min(low, value);
+        high = std::max(high, value);
+        if (fresh) {
+            rates_->append(value);
+        } else {
+            rates_->replace(i, value);
+        }
+    }
+    const double average = percent(ranges.AverageTaxRate);
+    low = std::min(low, average);
+    high = std::max(high, average);
+    average_->replace(QList<QPointF>{{lineStart, average}, {lineEnd, average}});
+
+    detail::showValueRange(*rateAxis_, low, high);
+    chart()->setTitle(tr("Elasticity %1").arg(detail::elasticityText(ranges.ElasticityPosition)));
+    describe(ranges);
+}
+
+void RangeChart::clear() {
+    rates_->remove(0, rates_->count());
+    average_->clear();
+    // The axis keeps a range, but none of its numbers may stay on screen.
+    detail::blankValueAxis(*rateAxis_);
+    chart()->setTitle({});
+    setAccessibleDescription({});
+}
+
+void RangeChart::describe(const levora::Distribution& ranges) {
+    const auto& rows = ranges.rows;
+    if (rows.empty()) {
+        setAccessibleDescription({});
+        return;
+    }
+    const auto byRate = [](const Estimation& a, const Estimation& b) {
+        return a.numbers.TaxRate < b.numbers.TaxRate;
+    };
+    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end(), byRate);
+    const int lowRange = static_cast<int>(lowest - rows.begin()) + 1;
+    const int highRange = static_cast<int>(highest - rows.begin()) + 1;
+    setAccessibleDescription(
+        tr("Tax rate by income range, from %1 % (%2) to %3 % (%4); average %5 %")
+            .arg(detail::formatNumber(percent(lowest->numbers.TaxRate)), detail::rangeText(lowRange),
+                 detail::formatNumber(percent(highest->numbers.TaxRate)), detail::rangeText(highRange),
+                 detail::formatNumber(percent(ranges.AverageTaxRate))));
+}
+
+void RangeChart::showBarToolTip(bool hovered, int index) {
+    if (!hovered || index < 0 || index >= rates_->count()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(),
+                       tr("%1: %2 %").arg(detail::rangeText(index + 1), detail::formatNumber(rates_->at(index))),
+                       this);
+}
+
+void RangeChart::showAverageToolTip(const QPointF& /*point*/, bool hovered) {
+    if (!hovered || average_->count() == 0) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), tr("Average tax rate: %1 %").arg(detail::formatNumber(average_->at(0).y())),
+                       this);
+}
+
+void RangeChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (detail::changesLook(*event)) {
+        detail::applyDesktopLook(*this);
+    }
+}
+
+} // namespace levora::distribution_ui

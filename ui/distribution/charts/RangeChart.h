@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The tax rate of each of the 25 income ranges as a bar, with the average tax
+// rate as a line across them: bars that rise above the line towards the top
+// ranges show a progressive tax. The chart only shows a distribution the
+// engine computed; reading the inputs and deciding when to clear is the
+// window's work.
+
+#include "levora/distribution.h"
+
+#include <QChartView>
+
+class QBarSet;
+class QBarSeries;
+class QBarCategoryAxis;
+class QLineSeries;
+class QValueAxis;
+
+namespace levora::distribution_ui {
+
+class RangeChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit RangeChart(QWidget* parent = nullptr);
+
+    /// Replaces what is shown by the ranges' tax rates and the average (in %).
+    void showDistribution(const levora::Distribution& ranges);
+    /// Shows no value at all, as after a rejected input.
+    void clear();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildChart();
+    void showBarToolTip(bool hovered, int index);
+    void showAverageToolTip(const QPointF& point, bool hovered);
+    void describe(const levora::Distribution& ranges);
+
+    QBarSet* rates_ = nullptr;
+    QBarSeries* bars_ = nullptr;
+    QLineSeries* average_ = nullptr;
+    QBarCategoryAxis* rangeAxis_ = nullptr;
+    QValueAxis* rateAxis_ = nullptr;
+};
+
+} // namespace levora::distribution_ui
