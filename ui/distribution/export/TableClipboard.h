@@ -13,8 +13,9 @@ class QMimeData;
 
 namespace levora::distribution {
 
-/// "Levora 1.01 · By income range · revenue 100 · elasticity 0.5", with
-/// "· range …" added when a range is given; translated.
+/// "Levora 1.01 · By income range · revenue 100 · elasticity 0.5": the model
+/// and its version, the view and its inputs; the elasticity is left out when
+/// empty (a view of every elasticity), the range added when given. Translated.
 [[nodiscard]] QString tableTitle(const QString& view, const QString& revenue, const QString& elasticity,
                                  const QString& range = {});
 
