@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace levora::distribution_ui {
 namespace {
@@ -34,9 +35,13 @@ struct Inputs {
 
 // A progressive, a proportional and a regressive tax; a tiny, a large and a
 // negative revenue, whose rates are all below zero.
-const Inputs inputs[] = {
-    {100, 14, 8}, {100, 9, 0}, {0.0001, 0, 24}, {1e9, 18, 3}, {-50, 14, 12},
-};
+const std::array<Inputs, 5> inputs = {{
+    {100, 14, 8},
+    {100, 9, 0},
+    {0.0001, 0, 24},
+    {1e9, 18, 3},
+    {-50, 14, 12},
+}};
 
 std::string name(const Inputs& in) {
     return "revenue " + std::to_string(in.revenue) + ", elasticity " + std::string(ElasticityName(in.elasticity)) +
@@ -50,7 +55,7 @@ std::string sceneTexts(QChartView& view) {
     QStringList texts;
     for (const QGraphicsItem* item : view.scene()->items()) {
         if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-            text && text->isVisible() && !text->toPlainText().trimmed().isEmpty()) {
+            text != nullptr && text->isVisible() && !text->toPlainText().trimmed().isEmpty()) {
             texts.append(text->toPlainText());
         }
     }
