@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's commands: its menus, copying the current table, exporting the
+// current table or chart to a file, and the About box.
+#include "DistributionWindow.h"
+
+#include "ExportAdapter.h"
+#include "TableCells.h"
+#include "charts/ElasticityChart.h"
+#include "charts/RangeChart.h"
+
+#include "levora/model_tables.h"
+#include "levora/report/distribution_rows.h"
+#include "levora/report/writer.h"
+#include "levora/toolkit/number_format.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+namespace levora::distribution_ui {
+
+namespace {
+
+// A file carries numbers as levora-estimate writes them, whatever the user's locale.
+constexpr NumberFormat FileNumberFormat{".", ""};
+
+DistributionWindow::SaveChoice askWithFileDialog(QWidget* parent, const QString& caption, const QString& path,
+                                                 const QStringList& filters) {
+    QString filter = filters.value(0);
+    QString chosen =
+        QFileDialog::getSaveFileName(parent, caption, path, filters.join(QStringLiteral(";;")), &filter);
+    return {std::move(chosen), std::move(filter)};
+}
+
+// The rows and document inputs of a view, as levora-estimate gives them for
+// the same request.
+struct TableFile {
+    std::vector<report::ResultRow> rows;
+    report::DocumentInfo info;
+};
+
+std::optional<TableFile> tableFile(int view, double R, int e, int p) {
+    const std::string revenue = numberToText(R, FileNumberFormat);
+    TableFile file;
+    file.info.inputs.emplace_back("revenue", revenue);
+    switch (view) {
+    case 0: {
+        const auto ranges = distribution(R, e, FileNumberFormat);
+        if (!ranges) {
+            return std::nullopt;
+        }
+        file.rows = report::distributionRows(revenue, R, *ranges);
+        file.info.inputs.emplace_back("elasticity", ElasticityName(e));
+        return file;
+    }
+    case 1: {
+        const auto profile = byElasticity(R, p, FileNumberFormat);
+        if (!profile) {
+            return std::nullopt;
+        }
+        file.rows = report::profileRows(revenue, R, *profile);
+        file.info.inputs.emplace_back("range", std::to_string(p + 1));
+        return file;
+    }
+    default: {
+        const auto all = grid(R, FileNumberFormat);
+        if (!all) {
+            return std::nullopt;
+        }
+        file.rows = report::gridRows(revenue, R, *all);
+        return file;
+    }
+    }
+}
+
+QString viewFileName(int view) {
+    switch (view) {
+    case 0:
+        return QStringLiteral("levora-by-income-range");
+    case 1:
+        return QStringLiteral("levora-by-elasticity");
+    default:
+        return QStringLiteral("levora-all-ranges");
+    }
+}
+
+} // namespace
+
+void DistributionWindow::buildMenus() {
+    saveDialog_ = askWithFileDialog;
+    const auto newAction = [this](const QString& text, const QString& name, QKeySequence::StandardKey key) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        if (key != QKeySequence::UnknownKey) {
+            action->setShortcut(key);
+        }
+        return action;
+    };
+    exportTableAction = newAction(tr("Export &table…"), QStringLiteral("exportTableAction"), QKeySequence::SaveAs);
+    exportChartAction =
+        newAction(tr("Export c&hart…"), QStringLiteral("exportChartAction"), QKeySequence::UnknownKey);
+    quitAction = newAction(tr("&Quit"), QStringLiteral("quitAction"), QKeySequence::Quit);
+    copyAction = newAction(tr("&Copy"), QStringLiteral("copyAction"), QKeySequence::Copy);
+    aboutAction =
+        newAction(tr("&About Levora Distribution"), QStringLiteral("aboutAction"), QKeySequence::UnknownKey);
+    connect(exportTableAction, &QAction::triggered, this, &DistributionWindow::exportTable);
+    connect(exportChartAction, &QAction::triggered, this, &DistributionWindow::exportChart);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(copyAction, &QAction::triggered, this, &DistributionWindow::copyTable);
+    connect(aboutAction, &QAction::triggered, this, &DistributionWindow::showAbout);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(exportTableAction);
+    file->addAction(exportChartAction);
+    file->addSeparator();
+    file->addAction(quitAction);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(copyAction);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(aboutAction);
+    updateCommands();
+}
+
+DistributionWindow::View DistributionWindow::currentView() const {
+    return static_cast<View>(viewTabs->currentIndex());
+}
+
+QTableView* DistributionWindow::currentTable() const {
+    switch (currentView()) {
+    case RangeView:
+        return rangeTable;
+    case ElasticityView:
+        return elasticityTable;
+    default:
+        return gridTable;
+    }
+}
+
+QWidget* DistributionWindow::currentChart() const {
+    switch (currentView()) {
+    case RangeView:
+        return rangeChart;
+    case ElasticityView:
+        return elasticityChart;
+    default:
+        return nullptr;
+    }
+}
+
+QString DistributionWindow::currentTitle() const {
+    const QString revenue = engineText(numberToText(state_.revenue().value_or(0), toolkit::userNumberFormat()));
+    switch (currentView()) {
+    case RangeView:
+        return copyTitle(tr("By income range"), revenue, engineText(ElasticityName(state_.elasticityPosition())));
+    case ElasticityView:
+        return copyTitle(tr("By elasticity"), revenue, {}, engineText(RangeName(state_.rangePosition() + 1)));
+    default:
+        return copyTitle(tr("All ranges and elasticities"), revenue, {});
+    }
+}
+
+void DistributionWindow::copyTable() {
+    if (!state_.accepted()) {
+        return;
+    }
+    const QTableView* table = currentTable();
+    const QModelIndexList selection = table->selectionModel()->selectedIndexes();
+    QGuiApplication::clipboard()->setMimeData(copiedCells(*table->model(), selection, currentTitle()));
+}
+
+QString DistributionWindow::chooseFile(const QString& caption, const QString& name, const QStringList& filters,
+                                       const QStringList& extensions, int& chosen) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(name + QLatin1Char('.') + extensions.value(0));
+    const SaveChoice choice = saveDialog_(this, caption, suggested, filters);
+    if (choice.path.isEmpty()) {
+        return {};
+    }
+    chosen = std::max(0, static_cast<int>(filters.indexOf(choice.filter)));
+    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    if (suffix.isEmpty()) {
+        return choice.path + QLatin1Char('.') + extensions.value(chosen);
+    }
+    // A name that ends in one of the offered extensions says the format, whatever the filter.
+    const auto named = extensions.indexOf(suffix);
+    if (named >= 0) {
+        chosen = static_cast<int>(named);
+    }
+    return choice.path;
+}
+
+void DistributionWindow::exportTable() {
+    const std::optional<double> revenue = state_.revenue();
+    if (!revenue) {
+        return;
+    }
+    const View view = currentView();
+    int chosen = 0;
+    const QString path =
+        chooseFile(tr("Export table"), viewFileName(view), {tr("CSV (*.csv)"), tr("JSON (*.json)")},
+                   {QStringLiteral("csv"), QStringLiteral("json")}, chosen);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::optional<TableFile> file =
+        tableFile(view, *revenue, state_.elasticityPosition(), state_.rangePosition());
+    const QString failure =
+        file ? saveTable(path, chosen == 1, file->rows, file->info) : tr("The table could not be computed.");
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, tr("Export table"), failure);
+    }
+}
+
+void DistributionWindow::exportChart() {
+    QWidget* chart = currentChart();
+    if (chart == nullptr || !state_.accepted()) {
+        return;
+    }
+    int chosen = 0;
+    const QString name =
+        currentView() == RangeView ? QStringLiteral("levora-tax-rates") : QStringLiteral("levora-progressivity");
+    const QString path = chooseFile(tr("Export chart"), name, {tr("PNG image (*.png)"), tr("SVG image (*.svg)")},
+                                    {QStringLiteral("png"), QStringLiteral("svg")}, chosen);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString failure = saveChart(*chart, path, chosen == 1);
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, tr("Export chart"), failure);
+    }
+}
+
+void DistributionWindow::showAbout() {
+    const QString version = engineText(report::modelVersion());
+    QMessageBox::about(this, tr("About Levora Distribution"),
+                       tr("<p><b>Levora Distribution</b>, version %1</p>"
+                          "<p>The tax burden, the tax rate, the progressivity and the redistribution effect of "
+                          "Levora's tax model for every income range and every elasticity at once.</p>"
+                          "<p>Levora is free software under the GNU General Public License, version 3 or "
+                          "later.</p>")
+                           .arg(version));
+}
+
+} // namespace levora::distribution_ui

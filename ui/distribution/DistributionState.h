@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The numbers behind every view of Levora Distribution: the revenue request
+// decided as the main window decides it, and, once accepted, the distribution
+// for the chosen elasticity, the profile of the chosen range and the whole
+// grid. It recomputes only what an input drives and knows nothing of widgets;
+// the window shows what it holds.
+
+#include "levora/distribution.h"
+#include "levora/estimation_request.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace levora::distribution_ui {
+
+class DistributionState {
+public:
+    /// Starts with the window's first inputs: revenue "100", elasticity "0.3", range " 6000 to  6999".
+    DistributionState();
+
+    /// Reads, rounds and checks the revenue in the user's number format, then recomputes every view.
+    void setRevenueText(std::string_view text);
+    /// Chooses elasticity position e (0..18) for the distribution.
+    void setElasticityPosition(int e);
+    /// Chooses range position p (0..24) for the profile.
+    void setRangePosition(int p);
+
+    /// What the request decided about the revenue.
+    [[nodiscard]] RequestVerdict verdict() const { return verdict_; }
+    /// Whether every view has numbers to show.
+    [[nodiscard]] bool accepted() const { return ranges_ && profile_ && grid_; }
+    /// The revenue the estimations ran with, rounded to four decimals; absent when rejected.
+    [[nodiscard]] std::optional<double> revenue() const;
+    [[nodiscard]] int elasticityPosition() const { return elasticity_; }
+    [[nodiscard]] int rangePosition() const { return range_; }
+
+    /// The views' numbers, or nothing when the revenue was rejected.
+    [[nodiscard]] const Distribution* ranges() const { return ranges_ ? &*ranges_ : nullptr; }
+    [[nodiscard]] const ElasticityProfile* profile() const { return profile_ ? &*profile_ : nullptr; }
+    [[nodiscard]] const DistributionGrid* grid() const { return grid_ ? &*grid_ : nullptr; }
+
+    /// The elasticity position the window starts at ("0.3").
+    static constexpr int FirstElasticity = 12;
+    /// The range position the window starts at (" 6000 to  6999").
+    static constexpr int FirstRange = 8;
+
+private:
+    void computeRanges();
+    void computeProfile();
+
+    RequestVerdict verdict_ = RequestVerdict::RevenueNotANumber;
+    std::optional<double> accepted_;
+    int elasticity_ = FirstElasticity;
+    int range_ = FirstRange;
+    std::optional<Distribution> ranges_;
+    std::optional<ElasticityProfile> profile_;
+    std::optional<DistributionGrid> grid_;
+};
+
+} // namespace levora::distribution_ui

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DistributionWindow.h"
+
+#include "ElasticityTableModel.h"
+#include "GridTableModel.h"
+#include "RangeTableModel.h"
+#include "TableCells.h"
+#include "charts/ElasticityChart.h"
+#include "charts/RangeChart.h"
+
+#include "levora/model_tables.h"
+#include "levora/toolkit/number_format.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace levora::distribution_ui {
+
+namespace {
+
+// The largest revenue the request accepts, at the four decimals it rounds to.
+double largestRevenue() { return std::floor(RevenueLimit * 10000) / 10000; }
+
+QString userNumber(double value) { return engineText(numberToText(value, toolkit::userNumberFormat())); }
+
+QTableView* newTable(QAbstractItemModel* model, const QString& objectName, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(objectName);
+    table->setModel(model);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+// A table of a few columns is as wide as its columns, so that the chart
+// beside it gets the rest of the window and no column is cut.
+void fitWidthToColumns(QTableView* table) {
+    // QTableView hides the column size hint that its base class offers.
+    const QAbstractItemView* view = table;
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    if (!table->verticalHeader()->isHidden()) {
+        width += table->verticalHeader()->sizeHint().width();
+    }
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        width += std::max(table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+    }
+    table->setMinimumWidth(width);
+}
+
+QLabel* newValueLabel(const QString& objectName, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setAccessibleName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+} // namespace
+
+DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("DistributionWindow"));
+    setWindowTitle(tr("Levora Distribution"));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    buildInputs(central, layout);
+    viewTabs = new QTabWidget(central);
+    viewTabs->setObjectName(QStringLiteral("viewTabs"));
+    viewTabs->setAccessibleName(tr("Views"));
+    viewTabs->setAccessibleDescription(tr("The estimation by income range, by elasticity, and for every range "
+                                          "under every elasticity"));
+    viewTabs->addTab(buildRangeView(), tr("By &income range"));
+    viewTabs->addTab(buildElasticityView(), tr("By elasti&city"));
+    viewTabs->addTab(buildGridView(), tr("&All ranges and elasticities"));
+    layout->addWidget(viewTabs, 1);
+    setCentralWidget(central);
+    buildMenus();
+    showRanges();
+    showProfile();
+    showGrid();
+    showInputMessage();
+    connectInputs();
+}
+
+void DistributionWindow::setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+
+void DistributionWindow::buildInputs(QWidget* top, QBoxLayout* layout) {
+    auto* revenueLabel = new QLabel(tr("&Revenue (hundreds of millions of won)"), top);
+    revenueEdit = new QLineEdit(QStringLiteral("100"), top);
+    revenueEdit->setObjectName(QStringLiteral("revenueEdit"));
+    revenueLabel->setBuddy(revenueEdit);
+    revenueEdit->setAccessibleName(tr("Revenue (hundreds of millions of won)"));
+    const QString revenueHelp =
+        tr("The tax revenue to raise, in hundreds of millions of won, written with your locale's decimal "
+           "separator. It is rounded to four decimals; it may be negative but not zero, and its size may be "
+           "at most %1.")
+            .arg(userNumber(largestRevenue()));
+    revenueEdit->setAccessibleDescription(revenueHelp);
+    revenueEdit->setToolTip(revenueHelp);
+
+    auto* elasticityLabel = new QLabel(tr("E&lasticity"), top);
+    elasticityBox = new QComboBox(top);
+    elasticityBox->setObjectName(QStringLiteral("elasticityBox"));
+    for (int e = 0; e < ElasticityCount; ++e) {
+        elasticityBox->addItem(engineText(ElasticityName(e)));
+    }
+    elasticityBox->setCurrentIndex(state_.elasticityPosition());
+    elasticityLabel->setBuddy(elasticityBox);
+    elasticityBox->setAccessibleName(tr("Elasticity"));
+    const QString elasticityHelp =
+        tr("The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, "
+           "positive values a progressive one and negative values a regressive one. A range's tax coefficient "
+           "grows with its income to the power 1 + elasticity. 0.3 suits an income tax, -0.4 a sales tax.");
+    elasticityBox->setAccessibleDescription(elasticityHelp);
+    elasticityBox->setToolTip(elasticityHelp);
+
+    revenueUsedValue = newValueLabel(QStringLiteral("revenueUsedValue"), tr("Revenue used"), top);
+    revenueUsedValue->setAccessibleDescription(
+        tr("The revenue the estimation ran with, rounded to four decimals"));
+    inputMessage = newValueLabel(QStringLiteral("inputMessage"), tr("Input problem"), top);
+    inputMessage->setAccessibleDescription(tr("Why the revenue cannot be estimated"));
+    inputMessage->setWordWrap(true);
+    QFont bold = inputMessage->font();
+    bold.setBold(true);
+    inputMessage->setFont(bold);
+
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(revenueLabel);
+    inputs->addWidget(revenueEdit);
+    inputs->addSpacing(revenueLabel->fontMetrics().averageCharWidth() * 2);
+    inputs->addWidget(elasticityLabel);
+    inputs->addWidget(elasticityBox);
+    inputs->addStretch(1);
+    // One line stays reserved for the verdict, so that the views do not jump
+    // up and down while the user types.
+    auto* verdict = new QHBoxLayout;
+    verdict->addWidget(revenueUsedValue);
+    verdict->addWidget(inputMessage, 1);
+    const int line = inputMessage->fontMetrics().lineSpacing();
+    revenueUsedValue->setMinimumHeight(line);
+    inputMessage->setMinimumHeight(line);
+    layout->addLayout(inputs);
+    layout->addLayout(verdict);
+}
+
+QWidget* DistributionWindow::buildRangeView() {
+    auto* page = new QWidget;
+    rangeModel_ = new RangeTableModel(this);
+    rangeTable = newTable(rangeModel_, QStringLiteral("rangeTable"), page);
+    rangeTable->verticalHeader()->hide();
+    rangeTable->setAccessibleName(tr("Tax burden and tax rate by income range"));
+    rangeTable->setAccessibleDescription(tr("One row per income range: its income, the tax burden of one person "
+                                            "in it and the range's tax rate"));
+
+    averageTaxRateValue = newValueLabel(QStringLiteral("averageTaxRateValue"), tr("Average tax rate (%)"), page);
+    averageTaxRateValue->setAccessibleDescription(tr("The revenue as a share of the income of all ranges"));
+    progressivityValue = newValueLabel(QStringLiteral("progressivityValue"), tr("Progressivity"), page);
+    progressivityValue->setAccessibleDescription(tr("The progressivity of the tax, in hppm (0.0001)"));
+    redistributionValue = newValueLabel(QStringLiteral("redistributionValue"), tr("Redistribution effect"), page);
+    redistributionValue->setAccessibleDescription(tr("The redistribution effect of the tax, in hppm (0.0001)"));
+    auto* summary = new QFormLayout;
+    summary->addRow(tr("Average tax rate (%):"), averageTaxRateValue);
+    summary->addRow(tr("Progressivity:"), progressivityValue);
+    summary->addRow(tr("Redistribution effect:"), redistributionValue);
+
+    rangeChart = new RangeChart(page);
+    rangeChart->setObjectName(QStringLiteral("rangeChart"));
+    rangeChart->setAccessibleName(tr("Tax rate by income range"));
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(summary);
+    side->addWidget(rangeChart, 1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(rangeTable);
+    layout->addLayout(side, 1);
+    return page;
+}
+
+QWidget* DistributionWindow::buildElasticityView() {
+    auto* page = new QWidget;
+    auto* rangeLabel = new QLabel(tr("Income ra&nge"), page);
+    rangeBox = new QComboBox(page);
+    rangeBox->setObjectName(QStringLiteral("rangeBox"));
+    for (int i = 1; i <= RangeCount; ++i) {
+        rangeBox->addItem(engineText(RangeName(i)));
+    }
+    rangeBox->setCurrentIndex(state_.rangePosition());
+    rangeLabel->setBuddy(rangeBox);
+    rangeBox->setAccessibleName(tr("Income range"));
+    const QString rangeHelp = tr("The pre-tax income range, in won, whose tax burden the table shows under "
+                                 "every elasticity");
+    rangeBox->setAccessibleDescription(rangeHelp);
+    rangeBox->setToolTip(rangeHelp);
+
+    elasticityModel_ = new ElasticityTableModel(this);
+    elasticityTable = newTable(elasticityModel_, QStringLiteral("elasticityTable"), page);
+    elasticityTable->verticalHeader()->hide();
+    elasticityTable->setAccessibleName(tr("Progressivity, redistribution and tax burden by elasticity"));
+    elasticityTable->setAccessibleDescription(tr("One row per elasticity: the progressivity and the "
+                                                 "redistribution effect of the tax and the tax burden of one "
+                                                 "person in the chosen income range"));
+
+    elasticityChart = new ElasticityChart(page);
+    elasticityChart->setObjectName(QStringLiteral("elasticityChart"));
+    elasticityChart->setAccessibleName(tr("Progressivity and redistribution by elasticity"));
+
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(rangeLabel);
+    chooser->addWidget(rangeBox);
+    chooser->addStretch(1);
+    auto* views = new QHBoxLayout;
+    views->addWidget(elasticityTable);
+    views->addWidget(elasticityChart, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(chooser);
+    layout->addLayout(views, 1);
+    return page;
+}
+
+QWidget* DistributionWindow::buildGridView() {
+    auto* page = new QWidget;
+    gridModel_ = new GridTableModel(this);
+    gridTable = newTable(gridModel_, QStringLiteral("gridTable"), page);
+    gridTable->setAccessibleName(tr("Tax burden by income range and elasticity"));
+    gridTable->setAccessibleDescription(tr("The tax burden of one person, in won, with one row per income range "
+                                           "and one column per elasticity"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(gridTable);
+    return page;
+}
+
+void DistributionWindow::connectInputs() {
+    connect(revenueEdit, &QLineEdit::textChanged, this, &DistributionWindow::revenueEdited);
+    connect(elasticityBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::elasticityChosen);
+    connect(rangeBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::rangeChosen);
+    connect(viewTabs, &QTabWidget::currentChanged, this, &DistributionWindow::updateCommands);
+    setTabOrder(revenueEdit, elasticityBox);
+    setTabOrder(elasticityBox, viewTabs);
+    setTabOrder(viewTabs, rangeTable);
+    setTabOrder(rangeTable, rangeChart);
+    setTabOrder(rangeChart, rangeBox);
+    setTabOrder(rangeBox, elasticityTable);
+    setTabOrder(elasticityTable, elasticityChart);
+    setTabOrder(elasticityChart, gridTable);
+}
+
+void DistributionWindow::revenueEdited(const QString& text) {
+    state_.setRevenueText(text.toStdString());
+    showRanges();
+    showProfile();
+    showGrid();
+    showInputMessage();
+}
+
+void DistributionWindow::elasticityChosen(int e) {
+    if (e < 0) {
+        return;
+    }
+    state_.setElasticityPosition(e);
+    showRanges();
+}
+
+void DistributionWindow::rangeChosen(int p) {
+    if (p < 0) {
+        return;
+    }
+    state_.setRangePosition(p);
+    showProfile();
+}
+
+void DistributionWindow::showRanges() {
+    const Distribution* ranges = state_.ranges();
+    if (ranges == nullptr) {
+        rangeModel_->clear();
+        rangeChart->clear();
+        averageTaxRateValue->clear();
+        progressivityValue->clear();
+        redistributionValue->clear();
+    } else {
+        rangeModel_->showDistribution(*ranges);
+        rangeChart->showDistribution(*ranges);
+        averageTaxRateValue->setText(rangeModel_->percentText(ranges->AverageTaxRate));
+        progressivityValue->setText(engineText(ranges->ProgressivityText));
+        redistributionValue->setText(engineText(ranges->RedistributionText));
+    }
+    fitWidthToColumns(rangeTable);
+    updateCommands();
+}
+
+void DistributionWindow::showProfile() {
+    const ElasticityProfile* profile = state_.profile();
+    if (profile == nullptr) {
+        elasticityModel_->clear();
+        elasticityChart->clear();
+    } else {
+        elasticityModel_->showProfile(*profile);
+        elasticityChart->showProfile(*profile);
+    }
+    fitWidthToColumns(elasticityTable);
+    updateCommands();
+}
+
+void DistributionWindow::showGrid() {
+    const DistributionGrid* grid = state_.grid();
+    if (grid == nullptr) {
+        gridModel_->clear();
+    } else {
+        gridModel_->showGrid(*grid);
+    }
+    updateCommands();
+}
+
+void DistributionWindow::showInputMessage() {
+    const std::optional<double> revenue = state_.revenue();
+    revenueUsedValue->setText(revenue ? tr("Revenue used: %1").arg(userNumber(*revenue)) : QString());
+    QString message;
+    if (!state_.accepted()) {
+        switch (state_.verdict()) {
+        case RequestVerdict::RevenueNotANumber:
+            message = revenueEdit->text().trimmed().isEmpty() ? tr("Type a revenue: the box is empty.")
+                                                              : tr("The revenue is not a number.");
+            break;
+        case RequestVerdict::RevenueZero:
+            message = tr("The revenue rounds to zero at four decimals; a zero revenue cannot be estimated.");
+            break;
+        case RequestVerdict::RevenueTooLarge:
+            message =
+                tr("The revenue is too large: its size may be at most %1.").arg(userNumber(largestRevenue()));
+            break;
+        default:
+            message = tr("The revenue cannot be estimated.");
+            break;
+        }
+    }
+    inputMessage->setText(message);
+}
+
+void DistributionWindow::updateCommands() {
+    // The menus are built after the views, which already show their first numbers.
+    if (copyAction == nullptr) {
+        return;
+    }
+    const bool accepted = state_.accepted();
+    copyAction->setEnabled(accepted);
+    exportTableAction->setEnabled(accepted);
+    exportChartAction->setEnabled(accepted && currentChart() != nullptr);
+}
+
+} // namespace levora::distribution_ui

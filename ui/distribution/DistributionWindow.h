@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window of Levora Distribution: the revenue and the elasticity on top,
+// and below them three views of the same estimation (by income range, by
+// elasticity, and every range under every elasticity) as tables and charts.
+// Every edit updates every view at once; a rejected revenue empties them and
+// says why. The numbers come from DistributionState, copying and files from
+// the export library, the charts from the charts library.
+
+#include "DistributionState.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+
+namespace levora::distribution_ui {
+
+class ElasticityChart;
+class ElasticityTableModel;
+class GridTableModel;
+class RangeChart;
+class RangeTableModel;
+
+class DistributionWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit DistributionWindow(QWidget* parent = nullptr);
+
+    /// Where the user chose to save a file, and under which filter; an empty
+    /// path when the user cancelled.
+    struct SaveChoice {
+        QString path;
+        QString filter;
+    };
+    /// Asks for a file to save: the caption, a suggested path and the filters.
+    using SaveDialog = std::function<SaveChoice(QWidget* parent, const QString& caption, const QString& path,
+                                                const QStringList& filters)>;
+
+    /// Replaces the file dialog of the export commands, so that they can be
+    /// driven without one.
+    void setSaveDialog(SaveDialog dialog);
+
+private:
+    enum View { RangeView, ElasticityView, GridView };
+
+    void buildInputs(QWidget* top, QBoxLayout* layout);
+    QWidget* buildRangeView();
+    QWidget* buildElasticityView();
+    QWidget* buildGridView();
+    void buildMenus();
+    void connectInputs();
+
+    void revenueEdited(const QString& text);
+    void elasticityChosen(int e);
+    void rangeChosen(int p);
+    void showRanges();
+    void showProfile();
+    void showGrid();
+    void showInputMessage();
+    void updateCommands();
+
+    // The commands, in DistributionCommands.cpp.
+    void copyTable();
+    void exportTable();
+    void exportChart();
+    void showAbout();
+    [[nodiscard]] View currentView() const;
+    [[nodiscard]] QTableView* currentTable() const;
+    [[nodiscard]] QWidget* currentChart() const;
+    [[nodiscard]] QString currentTitle() const;
+    [[nodiscard]] QString chooseFile(const QString& caption, const QString& name, const QStringList& filters,
+                                     const QStringList& extensions, int& chosen);
+
+    DistributionState state_;
+    SaveDialog saveDialog_;
+
+    QLineEdit* revenueEdit = nullptr;
+    QComboBox* elasticityBox = nullptr;
+    QLabel* inputMessage = nullptr;
+    QTabWidget* viewTabs = nullptr;
+
+    RangeTableModel* rangeModel_ = nullptr;
+    QTableView* rangeTable = nullptr;
+    RangeChart* rangeChart = nullptr;
+    QLabel* revenueUsedValue = nullptr;
+    QLabel* averageTaxRateValue = nullptr;
+    QLabel* progressivityValue = nullptr;
+    QLabel* redistributionValue = nullptr;
+
+    QComboBox* rangeBox = nullptr;
+    ElasticityTableModel* elasticityModel_ = nullptr;
+    QTableView* elasticityTable = nullptr;
+    ElasticityChart* elasticityChart = nullptr;
+
+    GridTableModel* gridModel_ = nullptr;
+    QTableView* gridTable = nullptr;
+
+    QAction* exportTableAction = nullptr;
+    QAction* exportChartAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* aboutAction = nullptr;
+};
+
+} // namespace levora::distribution_ui

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RangeTableModel.h"
+
+#include "TableCells.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace levora::distribution_ui {
+
+namespace {
+
+// Enough decimals that the largest rate shows three significant digits: a
+// tiny revenue gives rates of millionths of a percent, which two decimals
+// would show as a column of zeros.
+int decimalsFor(const Distribution& ranges) {
+    double largest = std::abs(ranges.AverageTaxRate);
+    for (const Estimation& row : ranges.rows) {
+        largest = std::max(largest, std::abs(row.numbers.TaxRate));
+    }
+    if (!(largest > 0) || !std::isfinite(largest)) {
+        return 2;
+    }
+    const int magnitude = static_cast<int>(std::floor(std::log10(largest * 100)));
+    return std::clamp(2 - magnitude, 2, 12);
+}
+
+} // namespace
+
+RangeTableModel::RangeTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RangeTableModel::showDistribution(const Distribution& ranges) {
+    beginResetModel();
+    ranges_ = ranges;
+    rateDecimals_ = decimalsFor(ranges);
+    endResetModel();
+}
+
+void RangeTableModel::clear() {
+    beginResetModel();
+    ranges_.reset();
+    endResetModel();
+}
+
+QString RangeTableModel::percentText(double rate) const {
+    return QLocale().toString(rate * 100, 'f', rateDecimals_);
+}
+
+int RangeTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !ranges_ ? 0 : static_cast<int>(ranges_->rows.size());
+}
+
+int RangeTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant RangeTableModel::data(const QModelIndex& index, int role) const {
+    if (!ranges_ || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const int p = index.row();
+    if (role == Qt::TextAlignmentRole) {
+        return index.column() == RangeColumn ? textAlignment() : numberAlignment();
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const Estimation& row = ranges_->rows[static_cast<std::size_t>(p)];
+    switch (index.column()) {
+    case RangeColumn:
+        return engineText(RangeName(p + 1));
+    case IncomeColumn:
+        return QLocale().toString(RangeIncome(p + 1));
+    case BurdenColumn:
+        return engineText(row.BurdenText);
+    case TaxRateColumn:
+        return percentText(row.numbers.TaxRate);
+    default:
+        return {};
+    }
+}
+
+QVariant RangeTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return section == RangeColumn ? textAlignment() : numberAlignment();
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+    case RangeColumn:
+        return tr("Range");
+    case IncomeColumn:
+        return tr("Income (won)");
+    case BurdenColumn:
+        return tr("Tax burden (won)");
+    case TaxRateColumn:
+        return tr("Tax rate (%)");
+    default:
+        return {};
+    }
+}
+
+} // namespace levora::distribution_ui

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+namespace levora::distribution_ui {
+
+namespace {
+
+bool install(QCoreApplication& application, const QLocale& locale, const QString& name, const QString& folder) {
+    // The application owns the translator, so that it lives as long as the texts it translates.
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool installTranslations(QCoreApplication& application, const QLocale& locale) {
+    install(application, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return install(application, locale, QStringLiteral("levora-distribution"), QLatin1String(TranslationFolder));
+}
+
+} // namespace levora::distribution_ui
