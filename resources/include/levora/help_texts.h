@@ -108,8 +108,13 @@ inline constexpr std::array<GlossaryEntry, 7> Glossary{{
      "average tax rate, in hppm."},
     {"Tax burden", "税收负担", "税收在转嫁给他人或由他人转嫁而来之后，最终从一个人那里取走的数额，单位为圆。",
      "What a tax finally takes from a person, after it has been shifted to others or from others, in won."},
-    {"Tax elasticity", "税收弹性", "一个人的收入变动百分之一时，其税额变动的百分比。",
-     "The percentage by which a person's tax changes when their income changes by one percent."},
+    // The model raises a range's tax coefficient with its income to the power
+    // 1 + elasticity, so the elasticity is that of the tax rate, not of the tax:
+    // a proportional tax is 0 here, where the tax itself has an elasticity of 1.
+    {"Tax elasticity", "税收弹性",
+     "收入每增加百分之一时，税率（税收占收入的比例）变化的百分比。0 为比例税，大于 0 为累进，小于 0 为累退。",
+     "The percentage change of the tax rate (the tax as a share of income) when income rises by one percent. 0 is "
+     "a proportional tax, above 0 progressive, below 0 regressive."},
     {"Tax incidence", "税收归宿", "最终由谁负担一种税；这可能与法律规定的纳税人不同。",
      "Who finally bears a tax, which may differ from who pays it by law."},
 }};
