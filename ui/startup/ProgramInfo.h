@@ -11,7 +11,7 @@ inline QString Title() { return QStringLiteral("Levora for N.Korea"); }
 inline QString Version() { return QStringLiteral("Version 1.01"); }
 inline QString CopyrightLine() { return QStringLiteral("© 2026 Levora developers"); }
 inline QString AuthorLine() { return QStringLiteral("By the Levora team"); }
-inline QString RightsNotice() { return QStringLiteral("All rights reserved."); }
+inline QString RightsNotice() { return QStringLiteral("Free software: GPL v3 or later."); }
 inline QString WebAddress() { return QStringLiteral("https://levora.example.org"); }
 
 /// The program picture: the program's name written diagonally, 60 × 60 pixels.

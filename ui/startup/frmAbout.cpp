@@ -72,7 +72,7 @@ frmAbout::frmAbout()
     lblCopyRight->setForeColor(Black);
     lblDisclaimer = label(client(), QStringLiteral("lblDisclaimer"), ProgramInfo::RightsNotice());
     place(*lblDisclaimer, 1440, 960, 2670, 375);
-    lblDisclaimer->setDescription(QStringLiteral("The rights reserved in the program."));
+    lblDisclaimer->setDescription(QStringLiteral("The licence under which the program is free software."));
     // The white line first, so that the grey one lies on its upper edge.
     Line1[0] = line(client(), QStringLiteral("Line1(0)"), 137, 1560, 4566, 1560);
     Line1[0]->setBorderColor(White);
