@@ -4,9 +4,11 @@
 #include "levora/model_tables.h"
 
 #include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLocale>
 #include <QPen>
@@ -15,10 +17,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace levora::distribution_ui::detail {
 
 namespace {
+
+// Qt Charts gives each label of an axis the axis' width divided by the number
+// of labels plus one, less this padding on either side; the slack covers the
+// margin of the text item it draws the label with.
+constexpr qreal axisLabelPadding = 4;
+constexpr qreal axisLabelSlack = 4;
 
 // A line is drawn heavier than the theme's default so that it stands out
 // against the bars and its point markers.
@@ -65,6 +74,36 @@ void applyDesktopLook(QChartView& view) {
         }
     }
     chart.setLocale(QLocale());
+}
+
+void fitAxisLabels(QCategoryAxis& axis, const QStringList& labels, const QList<qreal>& values, qreal plotWidth,
+                   std::initializer_list<int> steps) {
+    const QFontMetricsF metrics(axis.labelsFont());
+    qreal widest = 0;
+    for (const QString& label : labels) {
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    int chosen = *std::prev(steps.end());
+    for (const int step : steps) {
+        const auto shown = static_cast<qreal>((labels.size() - 1) / step + 1);
+        if (plotWidth / (shown + 1) - 2 * axisLabelPadding >= widest + axisLabelSlack) {
+            chosen = step;
+            break;
+        }
+    }
+    QStringList wanted;
+    for (qsizetype i = 0; i < labels.size(); i += chosen) {
+        wanted.append(labels.at(i));
+    }
+    if (axis.categoriesLabels() == wanted) {
+        return;
+    }
+    for (const QString& label : axis.categoriesLabels()) {
+        axis.remove(label);
+    }
+    for (qsizetype i = 0; i < labels.size(); i += chosen) {
+        axis.append(labels.at(i), values.at(i));
+    }
 }
 
 void showValueRange(QValueAxis& axis, double low, double high) {

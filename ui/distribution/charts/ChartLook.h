@@ -5,8 +5,13 @@
 // palette, the application's font), and their numbers are written in the
 // user's locale with about four significant digits.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
+
+class QCategoryAxis;
 class QChartView;
 class QEvent;
 class QValueAxis;
@@ -21,6 +26,13 @@ void applyDesktopLook(QChartView& view);
 /// Whether the event changes what applyDesktopLook reads (palette, font or
 /// locale), so that the look must be applied again.
 [[nodiscard]] bool changesLook(const QEvent& event);
+
+/// Labels the axis with every step-th of `labels`, each at its value in
+/// `values`, taking the smallest of `steps` at which the labels fit whole in
+/// a plot `plotWidth` wide: Qt Charts cuts a label that does not fit to an
+/// ellipsis. Called again whenever the plot's width changes.
+void fitAxisLabels(QCategoryAxis& axis, const QStringList& labels, const QList<qreal>& values, qreal plotWidth,
+                   std::initializer_list<int> steps);
 
 /// Lets the axis cover low..high (and zero) in round steps, its labels with
 /// as many decimals as the step needs.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace levora::distribution_ui {
 
@@ -62,9 +63,7 @@ void ElasticityChart::buildChart() {
     elasticityAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     elasticityAxis_->setRange(elasticityValue(0) - axisMargin, elasticityValue(ElasticityCount - 1) + axisMargin);
     elasticityAxis_->setStartValue(elasticityValue(0) - axisMargin);
-    for (int e = 0; e < ElasticityCount; ++e) {
-        elasticityAxis_->append(detail::elasticityText(e), elasticityValue(e));
-    }
+    fitElasticityLabels(std::numeric_limits<qreal>::max());
     elasticityAxis_->setTitleText(tr("Elasticity"));
     hppmAxis_ = new QValueAxis;
     hppmAxis_->setTitleText(tr("hppm"));
@@ -79,6 +78,19 @@ void ElasticityChart::buildChart() {
                 [this, series](const QPointF& point, bool hovered) { showPointToolTip(*series, point, hovered); });
     }
     setChart(chart);
+    connect(chart, &QChart::plotAreaChanged, this,
+            [this](const QRectF& area) { fitElasticityLabels(area.width()); });
+}
+
+void ElasticityChart::fitElasticityLabels(qreal plotWidth) {
+    QStringList labels;
+    QList<qreal> values;
+    for (int e = 0; e < ElasticityCount; ++e) {
+        labels.append(detail::elasticityText(e));
+        values.append(elasticityValue(e));
+    }
+    // Steps that divide 9 label -0.9, 0 and 0.9.
+    detail::fitAxisLabels(*elasticityAxis_, labels, values, plotWidth, {1, 3, 9});
 }
 
 void ElasticityChart::showProfile(const levora::ElasticityProfile& profile) {

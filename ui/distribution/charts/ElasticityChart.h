@@ -32,6 +32,7 @@ protected:
 
 private:
     void buildChart();
+    void fitElasticityLabels(qreal plotWidth);
     void showPointToolTip(const QLineSeries& series, const QPointF& point, bool hovered);
     void describe(const levora::ElasticityProfile& profile);
 

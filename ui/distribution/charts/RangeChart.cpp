@@ -3,9 +3,9 @@
 
 #include "ChartLook.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
 #include <QLegend>
@@ -14,13 +14,14 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <limits>
 
 namespace levora::distribution_ui {
 
 namespace {
 
 // The line spans the plot from the left edge of the first bar to the right
-// edge of the last: on a category axis, category i sits at x = i.
+// edge of the last: the bar of range position p stands at x = p.
 constexpr qreal lineStart = -0.5;
 constexpr qreal lineEnd = RangeCount - 0.5;
 
@@ -54,14 +55,15 @@ void RangeChart::buildChart() {
     chart->addSeries(bars_);
     chart->addSeries(average_);
 
-    // Range numbers keep 25 labels legible at any width; the tool tip and the
-    // accessible description give each range's full text.
-    rangeAxis_ = new QBarCategoryAxis;
-    for (int i = 1; i <= RangeCount; ++i) {
-        rangeAxis_->append(QString::number(i));
-    }
-    rangeAxis_->setTitleText(tr("Income range"));
+    // Range numbers keep the labels short; the tool tip and the accessible
+    // description give each range's full text. Range i's bar stands at x = i - 1.
+    rangeAxis_ = new QCategoryAxis;
+    rangeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    rangeAxis_->setRange(lineStart, lineEnd);
+    rangeAxis_->setStartValue(lineStart);
     rangeAxis_->setGridLineVisible(false);
+    rangeAxis_->setTitleText(tr("Income range"));
+    fitRangeLabels(std::numeric_limits<qreal>::max());
     rateAxis_ = new QValueAxis;
     rateAxis_->setTitleText(tr("Tax rate (%)"));
     chart->addAxis(rangeAxis_, Qt::AlignBottom);
@@ -73,8 +75,20 @@ void RangeChart::buildChart() {
     }
     setChart(chart);
 
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { fitRangeLabels(area.width()); });
     connect(rates_, &QBarSet::hovered, this, &RangeChart::showBarToolTip);
     connect(average_, &QLineSeries::hovered, this, &RangeChart::showAverageToolTip);
+}
+
+void RangeChart::fitRangeLabels(qreal plotWidth) {
+    QStringList labels;
+    QList<qreal> values;
+    for (int i = 1; i <= RangeCount; ++i) {
+        labels.append(QString::number(i));
+        values.append(i - 1);
+    }
+    // Steps that divide 24 label both the first and the last range.
+    detail::fitAxisLabels(*rangeAxis_, labels, values, plotWidth, {1, 2, 3, 4, 6, 12});
 }
 
 void RangeChart::showDistribution(const levora::Distribution& ranges) {

@@ -13,7 +13,7 @@
 
 class QBarSet;
 class QBarSeries;
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -35,6 +35,7 @@ protected:
 
 private:
     void buildChart();
+    void fitRangeLabels(qreal plotWidth);
     void showBarToolTip(bool hovered, int index);
     void showAverageToolTip(const QPointF& point, bool hovered);
     void describe(const levora::Distribution& ranges);
@@ -42,7 +43,7 @@ private:
     QBarSet* rates_ = nullptr;
     QBarSeries* bars_ = nullptr;
     QLineSeries* average_ = nullptr;
-    QBarCategoryAxis* rangeAxis_ = nullptr;
+    QCategoryAxis* rangeAxis_ = nullptr;
     QValueAxis* rateAxis_ = nullptr;
 };
 

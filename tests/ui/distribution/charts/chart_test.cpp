@@ -185,6 +185,24 @@ TEST(ElasticityChart, ShowsTheEnginesProgressivityAndRedistributionAndClearsToNo
     EXPECT_EQ(sceneTexts(chart), freshTexts) << "a cleared chart shows what a new one shows, and no number";
 }
 
+// Qt Charts cuts a label that does not fit to an ellipsis; at any width the
+// charts label fewer ranges or elasticities instead.
+TEST(Charts, CutNoLabelAtAnyWidth) {
+    RangeChart ranges;
+    ElasticityChart profile;
+    ranges.showDistribution(distribution(1e9, 14).value());
+    profile.showProfile(byElasticity(100, 8).value());
+    for (QChartView* chart : {static_cast<QChartView*>(&ranges), static_cast<QChartView*>(&profile)}) {
+        chart->show();
+        for (const int width : {420, 560, 700, 900, 1400}) {
+            chart->resize(width, 400);
+            const std::string texts = sceneTexts(*chart);
+            EXPECT_EQ(texts.find("..."), std::string::npos) << width << " pixels wide: " << texts;
+            EXPECT_EQ(texts.find("\u2026"), std::string::npos) << width << " pixels wide: " << texts;
+        }
+    }
+}
+
 template <class Chart>
 void expectThemeFollowsPalette() {
     Chart chart;
