@@ -14,11 +14,13 @@ namespace {
 bool install(QCoreApplication& application, const QLocale& locale, const QString& name, const QString& folder) {
     // The application owns the translator, so that it lives as long as the texts it translates.
     auto* translator = new QTranslator(&application);
-    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
-        !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
         delete translator;
         return false;
     }
+    // Installing reports false for a translation without any text yet, which
+    // is installed all the same.
+    QCoreApplication::installTranslator(translator);
     return true;
 }
 

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Levora Distribution's commands as a user gives them: the current table
+// copied with its title, the current table exported through the save dialog's
+// stand-in, and the program's translation built in.
+#include "distribution_window_fixture.h"
+
+#include "RangeTableModel.h"
+#include "Translations.h"
+
+#include "levora/report/result_row.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <ostream>
+
+namespace levora::distribution_ui {
+namespace {
+
+QStringList clipboardLines() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data == nullptr ? QStringList() : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST_F(DistributionWindowTest, CopiesTheWholeTableOrTheSelectionUnderItsTitle) {
+    QGuiApplication::clipboard()->clear();
+    choose("elasticityBox", "0.5");
+    action("copyAction")->trigger();
+    QStringList lines = clipboardLines();
+    ASSERT_EQ(lines.size(), 2 + RangeCount);
+    for (const char* part : {"Levora", "By income range", "100", "0.5"}) {
+        EXPECT_TRUE(lines.front().contains(QString::fromLatin1(part))) << lines.front().toStdString();
+    }
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("Tax burden (won)")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("<67.")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<table")));
+
+    auto* table = child<QTableView>("rangeTable");
+    table->selectionModel()->select(table->model()->index(8, RangeTableModel::BurdenColumn),
+                                    QItemSelectionModel::ClearAndSelect);
+    action("copyAction")->trigger();
+    lines = clipboardLines();
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("By income range")));
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("609.")));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("<67.")));
+}
+
+struct ExportCase {
+    int view;
+    int rows;
+    const char* column; // the input that varies from row to row
+};
+
+void PrintTo(const ExportCase& given, std::ostream* out) { *out << "view " << given.view; }
+
+class TableExport : public DistributionWindowTest, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(TableExport, WritesLevoraEstimatesColumnsThroughTheSaveDialog) {
+    const ExportCase& given = GetParam();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList offered;
+    window.setSaveDialog([&](QWidget*, const QString&, const QString&, const QStringList& filters) {
+        offered = filters;
+        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("table")), filters.value(0)};
+    });
+    typeRevenue(QStringLiteral("100"));
+    choose("elasticityBox", "0.5");
+    child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
+    EXPECT_EQ(action("exportChartAction")->isEnabled(), given.view != 2);
+    action("exportTableAction")->trigger();
+
+    EXPECT_EQ(offered, QStringList({QStringLiteral("CSV (*.csv)"), QStringLiteral("JSON (*.json)")}));
+    QFile file(folder.filePath(QStringLiteral("table.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        lines << line.trimmed();
+    }
+    QStringList columns;
+    for (std::size_t i = 1; i < report::ColumnCount; ++i) {
+        const std::string_view name = report::ColumnNames.at(i);
+        columns << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front().split(QLatin1Char(',')), columns);
+    EXPECT_EQ(lines.size(), 1 + given.rows);
+    if (given.view != 2) {
+        // Range 9 at elasticity 0.5: the ninth row of the ranges, the fifteenth of the elasticities.
+        const QString row = lines.value(given.view == 0 ? 9 : 15);
+        EXPECT_TRUE(row.startsWith(QStringLiteral("ok,100,0.5,9,")) && row.contains(QStringLiteral(",609.,")))
+            << row.toStdString();
+    }
+    const auto varying = static_cast<int>(columns.indexOf(QLatin1String(given.column)));
+    EXPECT_NE(lines.value(1).section(QLatin1Char(','), varying, varying),
+              lines.value(2).section(QLatin1Char(','), varying, varying));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TableExport,
+                         testing::Values(ExportCase{0, RangeCount, "range"},
+                                         ExportCase{1, ElasticityCount, "elasticity"},
+                                         ExportCase{2, ElasticityCount* RangeCount, "range"}));
+
+TEST(DistributionTranslations, TheSimplifiedChineseTranslationIsBuiltIn) {
+    QTranslator translator;
+    EXPECT_TRUE(translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("levora-distribution"),
+                                QStringLiteral("_"), QLatin1String(TranslationFolder)));
+}
+
+} // namespace
+} // namespace levora::distribution_ui

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Levora Distribution's views against the engine: every number shown is the
+// engine's for the inputs typed and chosen, and a rejected revenue leaves no
+// number on screen.
+#include "distribution_window_fixture.h"
+
+#include "ElasticityTableModel.h"
+#include "RangeTableModel.h"
+
+#include "levora/distribution.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <ostream>
+
+namespace levora::distribution_ui {
+namespace {
+
+struct Inputs {
+    const char* revenue;
+    const char* elasticity;
+    double R; // the revenue the request rounds it to
+};
+
+void PrintTo(const Inputs& given, std::ostream* out) { *out << given.revenue << " at " << given.elasticity; }
+
+class AcceptedRevenue : public DistributionWindowTest, public testing::WithParamInterface<Inputs> {};
+
+// Half a unit of the last decimal a number's text shows.
+double halfLastDecimal(const QString& text) {
+    const qsizetype point = text.indexOf(QLocale().decimalPoint());
+    const auto decimals = point < 0 ? 0 : text.size() - point - 1;
+    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+}
+
+TEST_P(AcceptedRevenue, ShowsTheEnginesNumbersInEveryView) {
+    const Inputs& given = GetParam();
+    typeRevenue(QString::fromLatin1(given.revenue));
+    choose("elasticityBox", given.elasticity);
+    const int e = child<QComboBox>("elasticityBox")->currentIndex();
+    const int p = child<QComboBox>("rangeBox")->currentIndex();
+
+    ASSERT_EQ(model("rangeTable")->rowCount(), RangeCount);
+    for (int range = 0; range < RangeCount; ++range) {
+        const Estimation engine = expected(given.R, e, range);
+        EXPECT_EQ(cell("rangeTable", range, RangeTableModel::BurdenColumn), engineText(engine.BurdenText))
+            << range;
+        const QString rate = cell("rangeTable", range, RangeTableModel::TaxRateColumn);
+        bool number = false;
+        EXPECT_NEAR(QLocale().toDouble(rate, &number), engine.numbers.TaxRate * 100, halfLastDecimal(rate))
+            << range;
+        EXPECT_TRUE(number) << rate.toStdString();
+    }
+    const Distribution ranges = distribution(given.R, e, toolkit::userNumberFormat()).value();
+    EXPECT_EQ(label("progressivityValue"), engineText(ranges.ProgressivityText));
+    EXPECT_EQ(label("redistributionValue"), engineText(ranges.RedistributionText));
+    EXPECT_NEAR(QLocale().toDouble(label("averageTaxRateValue")), ranges.AverageTaxRate * 100,
+                halfLastDecimal(label("averageTaxRateValue")));
+    EXPECT_TRUE(label("revenueUsedValue").contains(QString::fromStdString(numberToText(given.R))));
+    EXPECT_TRUE(label("inputMessage").isEmpty());
+
+    ASSERT_EQ(model("elasticityTable")->rowCount(), ElasticityCount);
+    ASSERT_EQ(model("gridTable")->rowCount(), RangeCount);
+    ASSERT_EQ(model("gridTable")->columnCount(), ElasticityCount);
+    for (int each = 0; each < ElasticityCount; ++each) {
+        const Estimation engine = expected(given.R, each, p);
+        EXPECT_EQ(cell("elasticityTable", each, ElasticityTableModel::BurdenColumn),
+                  engineText(engine.BurdenText));
+        EXPECT_EQ(cell("elasticityTable", each, ElasticityTableModel::ProgressivityColumn),
+                  engineText(engine.ProgressivityText));
+        EXPECT_EQ(cell("elasticityTable", each, ElasticityTableModel::RedistributionColumn),
+                  engineText(engine.RedistributionText));
+        for (int range = 0; range < RangeCount; ++range) {
+            EXPECT_EQ(cell("gridTable", range, each), engineText(expected(given.R, each, range).BurdenText))
+                << range << " " << each;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Revenues, AcceptedRevenue,
+                         testing::Values(Inputs{"100", "0.5", 100}, Inputs{"150.12345", "-0.4", 150.1234},
+                                         Inputs{"-20", "0", -20}, Inputs{"0.0001", "0.9", 0.0001}));
+
+// The main window's texts for its best-known request, so that the comparisons
+// above cannot pass on a view that shows nothing the engine computed.
+TEST_F(DistributionWindowTest, ShowsTheMainWindowsResultsFor100At05) {
+    typeRevenue(QStringLiteral("100"));
+    choose("elasticityBox", "0.5");
+    EXPECT_EQ(cell("rangeTable", 0, RangeTableModel::BurdenColumn), QStringLiteral("<67."));
+    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::BurdenColumn), QStringLiteral("609."));
+    EXPECT_EQ(cell("rangeTable", 24, RangeTableModel::BurdenColumn), QStringLiteral(">7782."));
+    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::RangeColumn), QStringLiteral(" 6000 to  6999"));
+    EXPECT_EQ(label("progressivityValue"), QStringLiteral("1124 hppm."));
+    EXPECT_EQ(label("redistributionValue"), QStringLiteral("172 hppm."));
+    EXPECT_EQ(cell("elasticityTable", 14, ElasticityTableModel::BurdenColumn), QStringLiteral("609."));
+}
+
+TEST_F(DistributionWindowTest, ChoosingARangeUpdatesTheElasticityTableOnly) {
+    EXPECT_EQ(child<QComboBox>("elasticityBox")->currentText(), QStringLiteral("0.3"));
+    EXPECT_EQ(child<QComboBox>("rangeBox")->currentIndex(), 8);
+    const QString before = cell("rangeTable", 3, RangeTableModel::BurdenColumn);
+    choose("rangeBox", RangeName(25));
+    for (int e = 0; e < ElasticityCount; ++e) {
+        EXPECT_EQ(cell("elasticityTable", e, ElasticityTableModel::BurdenColumn),
+                  engineText(expected(100, e, 24).BurdenText));
+    }
+    EXPECT_EQ(cell("rangeTable", 3, RangeTableModel::BurdenColumn), before);
+    EXPECT_EQ(cell("rangeTable", 3, RangeTableModel::BurdenColumn), engineText(expected(100, 12, 3).BurdenText));
+}
+
+struct Rejection {
+    const char* revenue;
+    const char* reason; // a part of the message that names the reason
+};
+
+void PrintTo(const Rejection& given, std::ostream* out) { *out << '"' << given.revenue << '"'; }
+
+class RejectedRevenue : public DistributionWindowTest, public testing::WithParamInterface<Rejection> {
+protected:
+    void expectViewsFilled(bool filled) {
+        EXPECT_EQ(model("rangeTable")->rowCount(), filled ? RangeCount : 0);
+        EXPECT_EQ(model("elasticityTable")->rowCount(), filled ? ElasticityCount : 0);
+        EXPECT_EQ(model("gridTable")->rowCount(), filled ? RangeCount : 0);
+        for (const char* name :
+             {"averageTaxRateValue", "progressivityValue", "redistributionValue", "revenueUsedValue"}) {
+            EXPECT_EQ(label(name).isEmpty(), !filled) << name;
+        }
+        for (const char* name : {"copyAction", "exportTableAction", "exportChartAction"}) {
+            EXPECT_EQ(action(name)->isEnabled(), filled) << name;
+        }
+        EXPECT_EQ(label("inputMessage").isEmpty(), filled);
+    }
+};
+
+TEST_P(RejectedRevenue, EmptiesEveryViewAndSaysWhyUntilAGoodRevenue) {
+    const Rejection& given = GetParam();
+    typeRevenue(QString::fromLatin1(given.revenue));
+    expectViewsFilled(false);
+    EXPECT_TRUE(label("inputMessage").contains(QString::fromLatin1(given.reason)))
+        << label("inputMessage").toStdString();
+    typeRevenue(QStringLiteral("100"));
+    expectViewsFilled(true);
+    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::BurdenColumn), engineText(expected(100, 12, 8).BurdenText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Revenues, RejectedRevenue,
+                         testing::Values(Rejection{"abc", "not a number"}, Rejection{"", "empty"},
+                                         Rejection{"0", "zero"}, Rejection{"0.00004", "zero"},
+                                         Rejection{"202.9414", "202.9413"}, Rejection{"1e400", "not a number"}));
+
+} // namespace
+} // namespace levora::distribution_ui
