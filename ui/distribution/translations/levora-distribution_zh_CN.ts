@@ -4,505 +4,505 @@
 <context>
     <name>levora::distribution::FileExport</name>
     <message>
-        <location filename="../export/FileExport.cpp" line="20"/>
+        <location filename="../export/FileExport.cpp" line="+20"/>
         <source>Could not save “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../export/FileExport.cpp" line="76"/>
+        <location line="+56"/>
         <source>Levora Distribution chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Levora Distribution 图表</translation>
     </message>
     <message>
-        <location filename="../export/FileExport.cpp" line="98"/>
+        <location line="+22"/>
         <source>the table could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入表格</translation>
     </message>
     <message>
-        <location filename="../export/FileExport.cpp" line="106"/>
+        <location line="+8"/>
         <source>the chart could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>无法绘制图表</translation>
     </message>
 </context>
 <context>
     <name>levora::distribution::TableClipboard</name>
     <message>
-        <location filename="../export/TableClipboard.cpp" line="150"/>
+        <location filename="../export/TableClipboard.cpp" line="+150"/>
         <source>revenue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额 %1</translation>
     </message>
     <message>
-        <location filename="../export/TableClipboard.cpp" line="153"/>
+        <location line="+3"/>
         <source>elasticity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性 %1</translation>
     </message>
     <message>
-        <location filename="../export/TableClipboard.cpp" line="156"/>
+        <location line="+3"/>
         <source>range %1</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围 %1</translation>
     </message>
     <message>
-        <location filename="../export/TableClipboard.cpp" line="158"/>
+        <location line="+2"/>
         <source> · </source>
         <comment>between the parts of a table&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="114"/>
+        <location filename="../DistributionCommands.cpp" line="+114"/>
         <source>Export &amp;table…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出表格(&amp;T)…</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="116"/>
+        <location line="+2"/>
         <source>Export c&amp;hart…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图表(&amp;H)…</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="117"/>
+        <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="118"/>
+        <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="120"/>
+        <location line="+2"/>
         <source>&amp;About Levora Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Levora Distribution(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="127"/>
+        <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="132"/>
+        <location line="+5"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="134"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="169"/>
+        <location line="+35"/>
         <source>By income range</source>
-        <translation type="unfinished"></translation>
+        <translation>按收入范围</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="171"/>
+        <location line="+2"/>
         <source>By elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>按弹性</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="173"/>
+        <location line="+2"/>
         <source>All ranges and elasticities</source>
-        <translation type="unfinished"></translation>
+        <translation>全部收入范围与弹性</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="215"/>
-        <location filename="../DistributionCommands.cpp" line="225"/>
+        <location line="+42"/>
+        <location line="+10"/>
         <source>Export table</source>
-        <translation type="unfinished"></translation>
+        <translation>导出表格</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="215"/>
+        <location line="-10"/>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="215"/>
+        <location line="+0"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="223"/>
+        <location line="+8"/>
         <source>The table could not be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法计算该表格。</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="237"/>
-        <location filename="../DistributionCommands.cpp" line="244"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>Export chart</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图表</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="237"/>
+        <location line="-7"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="237"/>
+        <location line="+0"/>
         <source>SVG image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图像 (*.svg)</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="250"/>
+        <location line="+13"/>
         <source>About Levora Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Levora Distribution</translation>
     </message>
     <message>
-        <location filename="../DistributionCommands.cpp" line="251"/>
+        <location line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;Levora Distribution&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;The tax burden, the tax rate, the progressivity and the redistribution effect of Levora&apos;s tax model for every income range and every elasticity at once.&lt;/p&gt;&lt;p&gt;Levora is free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Levora Distribution&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="73"/>
+        <location filename="../DistributionWindow.cpp" line="+76"/>
         <source>Levora Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Levora Distribution</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="79"/>
+        <location line="+6"/>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="80"/>
+        <location line="+1"/>
         <source>The estimation by income range, by elasticity, and for every range under every elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>按收入范围、按弹性以及在每个弹性下对每个收入范围所作的估算</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="82"/>
+        <location line="+2"/>
         <source>By &amp;income range</source>
-        <translation type="unfinished"></translation>
+        <translation>按收入范围(&amp;I)</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="83"/>
+        <location line="+1"/>
         <source>By elasti&amp;city</source>
-        <translation type="unfinished"></translation>
+        <translation>按弹性(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="84"/>
+        <location line="+1"/>
         <source>&amp;All ranges and elasticities</source>
-        <translation type="unfinished"></translation>
+        <translation>全部收入范围与弹性(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="98"/>
+        <location line="+14"/>
         <source>&amp;Revenue (hundreds of millions of won)</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额（亿圆）(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="102"/>
+        <location line="+4"/>
         <source>Revenue (hundreds of millions of won)</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额（亿圆）</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="104"/>
+        <location line="+2"/>
         <source>The tax revenue to raise, in hundreds of millions of won, written with your locale&apos;s decimal separator. It is rounded to four decimals; it may be negative but not zero, and its size may be at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>拟征收的税收总额，单位为亿圆，按您所在地区的格式书写小数点。数值四舍五入到小数点后四位；可以为负数，但不能为零，其绝对值至多为 %1。</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="111"/>
+        <location line="+7"/>
         <source>E&amp;lasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="119"/>
+        <location line="+8"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="121"/>
+        <location line="+2"/>
         <source>The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, positive values a progressive one and negative values a regressive one. A range&apos;s tax coefficient grows with its income to the power 1 + elasticity. 0.3 suits an income tax, -0.4 a sales tax.</source>
-        <translation type="unfinished"></translation>
+        <translation>税率（税收占收入的比例）的收入弹性：0 为比例税，正值为累进税，负值为累退税。各收入范围的税收系数随其收入的 (1 + 弹性) 次方增长。所得税宜取 0.3，销售税宜取 -0.4。</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="127"/>
+        <location line="+6"/>
         <source>Revenue used</source>
-        <translation type="unfinished"></translation>
+        <translation>实际采用的税收总额</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="129"/>
+        <location line="+2"/>
         <source>The revenue the estimation ran with, rounded to four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>估算实际采用的税收总额，已四舍五入到小数点后四位</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="130"/>
+        <location line="+1"/>
         <source>Input problem</source>
-        <translation type="unfinished"></translation>
+        <translation>输入问题</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="131"/>
+        <location line="+1"/>
         <source>Why the revenue cannot be estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>该税收总额无法估算的原因</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="161"/>
+        <location line="+30"/>
         <source>Tax burden and tax rate by income range</source>
-        <translation type="unfinished"></translation>
+        <translation>各收入范围的税收负担与税率</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="162"/>
+        <location line="+1"/>
         <source>One row per income range: its income, the tax burden of one person in it and the range&apos;s tax rate</source>
-        <translation type="unfinished"></translation>
+        <translation>每个收入范围一行：其收入、该范围内每人的税收负担以及该范围的税率</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="165"/>
+        <location line="+3"/>
         <source>Average tax rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>平均税率（%）</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="166"/>
+        <location line="+1"/>
         <source>The revenue as a share of the income of all ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额占全部收入范围总收入的比例</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="167"/>
+        <location line="+1"/>
         <source>Progressivity</source>
-        <translation type="unfinished"></translation>
+        <translation>累进性</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="168"/>
+        <location line="+1"/>
         <source>The progressivity of the tax, in hppm (0.0001)</source>
-        <translation type="unfinished"></translation>
+        <translation>该税的累进性，单位为 hppm（0.0001）</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="169"/>
+        <location line="+1"/>
         <source>Redistribution effect</source>
-        <translation type="unfinished"></translation>
+        <translation>再分配效应</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="170"/>
+        <location line="+1"/>
         <source>The redistribution effect of the tax, in hppm (0.0001)</source>
-        <translation type="unfinished"></translation>
+        <translation>该税的再分配效应，单位为 hppm（0.0001）</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="172"/>
+        <location line="+2"/>
         <source>Average tax rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>平均税率（%）：</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="173"/>
+        <location line="+1"/>
         <source>Progressivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>累进性：</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="174"/>
+        <location line="+1"/>
         <source>Redistribution effect:</source>
-        <translation type="unfinished"></translation>
+        <translation>再分配效应：</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="178"/>
+        <location line="+4"/>
         <source>Tax rate by income range</source>
-        <translation type="unfinished"></translation>
+        <translation>各收入范围的税率</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="191"/>
+        <location line="+13"/>
         <source>Income ra&amp;nge</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="199"/>
+        <location line="+8"/>
         <source>Income range</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="200"/>
+        <location line="+1"/>
         <source>The pre-tax income range, in won, whose tax burden the table shows under every elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>税前收入范围（圆）；表格列出该范围在每个弹性下的税收负担</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="208"/>
+        <location line="+8"/>
         <source>Progressivity, redistribution and tax burden by elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>各弹性下的累进性、再分配效应与税收负担</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="209"/>
+        <location line="+1"/>
         <source>One row per elasticity: the progressivity and the redistribution effect of the tax and the tax burden of one person in the chosen income range</source>
-        <translation type="unfinished"></translation>
+        <translation>每个弹性一行：该税的累进性和再分配效应，以及所选收入范围内每人的税收负担</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="215"/>
+        <location line="+6"/>
         <source>Progressivity and redistribution by elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>各弹性下的累进性与再分配效应</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="234"/>
+        <location line="+19"/>
         <source>Tax burden by income range and elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>按收入范围和弹性列出的税收负担</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="235"/>
+        <location line="+1"/>
         <source>The tax burden of one person, in won, with one row per income range and one column per elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>每人的税收负担（圆），每个收入范围一行，每个弹性一列</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="325"/>
+        <location line="+90"/>
         <source>Revenue used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>实际采用的税收总额：%1</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="330"/>
+        <location line="+5"/>
         <source>Type a revenue: the box is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入税收总额：输入框为空。</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="331"/>
+        <location line="+1"/>
         <source>The revenue is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额不是数字。</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="334"/>
+        <location line="+3"/>
         <source>The revenue rounds to zero at four decimals; a zero revenue cannot be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额四舍五入到小数点后四位后为零；税收总额为零时无法估算。</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="338"/>
+        <location line="+4"/>
         <source>The revenue is too large: its size may be at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>税收总额过大：其绝对值至多为 %1。</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="341"/>
+        <location line="+3"/>
         <source>The revenue cannot be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法估算该税收总额。</translation>
     </message>
 </context>
 <context>
     <name>levora::distribution_ui::ElasticityChart</name>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="43"/>
+        <location filename="../charts/ElasticityChart.cpp" line="+44"/>
         <source>Progressivity and redistribution effect by elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>各弹性下的累进性与再分配效应</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="56"/>
+        <location line="+13"/>
         <source>Progressivity</source>
-        <translation type="unfinished"></translation>
+        <translation>累进性</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="58"/>
+        <location line="+2"/>
         <source>Redistribution effect</source>
-        <translation type="unfinished"></translation>
+        <translation>再分配效应</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="68"/>
+        <location line="+8"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="70"/>
+        <location line="+2"/>
         <source>hppm</source>
-        <translation type="unfinished"></translation>
+        <translation>hppm</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="104"/>
+        <location line="+46"/>
         <source>Range %1</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围 %1</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="128"/>
+        <location line="+24"/>
         <source>from %1 hppm (elasticity %2) to %3 hppm (elasticity %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>从 %1 hppm（弹性 %2）到 %3 hppm（弹性 %4）</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="135"/>
+        <location line="+7"/>
         <source>Progressivity and redistribution effect by elasticity for range %1: progressivity %2; redistribution effect %3</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围 %1 在各弹性下的累进性与再分配效应：累进性%2；再分配效应%3</translation>
     </message>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="148"/>
+        <location line="+13"/>
         <source>%1 at elasticity %2: %3 hppm</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性为 %2 时的%1：%3 hppm</translation>
     </message>
 </context>
 <context>
     <name>levora::distribution_ui::ElasticityTableModel</name>
     <message>
-        <location filename="../ElasticityTableModel.cpp" line="68"/>
+        <location filename="../ElasticityTableModel.cpp" line="+68"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性</translation>
     </message>
     <message>
-        <location filename="../ElasticityTableModel.cpp" line="70"/>
+        <location line="+2"/>
         <source>Progressivity (hppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>累进性（hppm）</translation>
     </message>
     <message>
-        <location filename="../ElasticityTableModel.cpp" line="72"/>
+        <location line="+2"/>
         <source>Redistribution effect (hppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>再分配效应（hppm）</translation>
     </message>
     <message>
-        <location filename="../ElasticityTableModel.cpp" line="74"/>
+        <location line="+2"/>
         <source>Tax burden (won)</source>
-        <translation type="unfinished"></translation>
+        <translation>税收负担（圆）</translation>
     </message>
 </context>
 <context>
     <name>levora::distribution_ui::RangeChart</name>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="36"/>
+        <location filename="../charts/RangeChart.cpp" line="+37"/>
         <source>Tax rate by income range</source>
-        <translation type="unfinished"></translation>
+        <translation>各收入范围的税率</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="48"/>
+        <location line="+12"/>
         <source>Tax rate of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>该收入范围的税率</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="53"/>
+        <location line="+5"/>
         <source>Average tax rate</source>
-        <translation type="unfinished"></translation>
+        <translation>平均税率</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="63"/>
+        <location line="+11"/>
         <source>Income range</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="66"/>
+        <location line="+3"/>
         <source>Tax rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>税率（%）</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="105"/>
+        <location line="+51"/>
         <source>Elasticity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性 %1</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="131"/>
+        <location line="+26"/>
         <source>Tax rate by income range, from %1 % (%2) to %3 % (%4); average %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>各收入范围的税率，从 %1 %（%2）到 %3 %（%4）；平均 %5 %</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="143"/>
+        <location line="+12"/>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 %</translation>
     </message>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="152"/>
+        <location line="+9"/>
         <source>Average tax rate: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>平均税率：%1 %</translation>
     </message>
 </context>
 <context>
     <name>levora::distribution_ui::RangeTableModel</name>
     <message>
-        <location filename="../RangeTableModel.cpp" line="95"/>
+        <location filename="../RangeTableModel.cpp" line="+95"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>收入范围</translation>
     </message>
     <message>
-        <location filename="../RangeTableModel.cpp" line="97"/>
+        <location line="+2"/>
         <source>Income (won)</source>
-        <translation type="unfinished"></translation>
+        <translation>收入（圆）</translation>
     </message>
     <message>
-        <location filename="../RangeTableModel.cpp" line="99"/>
+        <location line="+2"/>
         <source>Tax burden (won)</source>
-        <translation type="unfinished"></translation>
+        <translation>税收负担（圆）</translation>
     </message>
     <message>
-        <location filename="../RangeTableModel.cpp" line="101"/>
+        <location line="+2"/>
         <source>Tax rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>税率（%）</translation>
     </message>
 </context>
 </TS>
