@@ -109,11 +109,35 @@ void fitAxisLabels(QCategoryAxis& axis, const QStringList& labels, const QList<q
 void showValueRange(QValueAxis& axis, double low, double high) {
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);
-    axis.setRange(low, high > low ? high : low + 1);
-    axis.applyNiceNumbers();
-    const double step = (axis.max() - axis.min()) / std::max(axis.tickCount() - 1, 1);
+    if (!(high > low)) {
+        high = low + 1;
+    }
+    // About five intervals of 1, 2 or 5 times a power of ten. Every change of
+    // the axis lays the whole chart out again, so the axis is touched only
+    // where the new range differs from the one shown.
+    constexpr double intervals = 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10((high - low) / intervals)));
+    double step = 10 * magnitude;
+    for (const double multiple : {1.0, 2.0, 5.0}) {
+        if (multiple * magnitude * intervals >= high - low) {
+            step = multiple * magnitude;
+            break;
+        }
+    }
+    const double niceLow = std::floor(low / step) * step;
+    const double niceHigh = std::ceil(high / step) * step;
+    const int ticks = static_cast<int>(std::lround((niceHigh - niceLow) / step)) + 1;
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
-    axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    const QString format = QStringLiteral("%.%1f").arg(decimals);
+    if (axis.min() != niceLow || axis.max() != niceHigh) {
+        axis.setRange(niceLow, niceHigh);
+    }
+    if (axis.tickCount() != ticks) {
+        axis.setTickCount(ticks);
+    }
+    if (axis.labelFormat() != format) {
+        axis.setLabelFormat(format);
+    }
 }
 
 void blankValueAxis(QValueAxis& axis) {
