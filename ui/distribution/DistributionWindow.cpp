@@ -247,14 +247,8 @@ void DistributionWindow::connectInputs() {
     connect(elasticityBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::elasticityChosen);
     connect(rangeBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::rangeChosen);
     connect(viewTabs, &QTabWidget::currentChanged, this, &DistributionWindow::updateCommands);
-    setTabOrder(revenueEdit, elasticityBox);
-    setTabOrder(elasticityBox, viewTabs);
-    setTabOrder(viewTabs, rangeTable);
-    setTabOrder(rangeTable, rangeChart);
-    setTabOrder(rangeChart, rangeBox);
-    setTabOrder(rangeBox, elasticityTable);
-    setTabOrder(elasticityTable, elasticityChart);
-    setTabOrder(elasticityChart, gridTable);
+    // The controls are made in the order they are read, top to bottom and
+    // left to right, which is the tab order Qt gives them.
 }
 
 void DistributionWindow::revenueEdited(const QString& text) {
@@ -346,6 +340,9 @@ void DistributionWindow::showInputMessage() {
         }
     }
     inputMessage->setText(message);
+    // Only one of the two speaks at a time, and it takes the line from the left.
+    revenueUsedValue->setVisible(revenue.has_value());
+    inputMessage->setVisible(!revenue.has_value());
 }
 
 void DistributionWindow::updateCommands() {

@@ -9,6 +9,7 @@
 
 #include "levora/report/result_row.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QTranslator>
 
 #include <ostream>
+#include <vector>
 
 namespace levora::distribution_ui {
 namespace {
@@ -106,6 +108,38 @@ INSTANTIATE_TEST_SUITE_P(Views, TableExport,
                          testing::Values(ExportCase{0, RangeCount, "range"},
                                          ExportCase{1, ElasticityCount, "elasticity"},
                                          ExportCase{2, ElasticityCount* RangeCount, "range"}));
+
+struct TabOrder {
+    int view;
+    std::vector<const char*> controls; // from the revenue box on, until it comes round again
+};
+
+void PrintTo(const TabOrder& given, std::ostream* out) { *out << "view " << given.view; }
+
+class KeyboardOrder : public DistributionWindowTest, public testing::WithParamInterface<TabOrder> {};
+
+TEST_P(KeyboardOrder, TabVisitsTheInputsTheTabsAndTheCurrentView) {
+    const TabOrder& given = GetParam();
+    QApplication::setActiveWindow(&window);
+    child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
+    child<QLineEdit>("revenueEdit")->setFocus();
+    for (const char* name : given.controls) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(name));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, KeyboardOrder,
+    testing::Values(
+        TabOrder{
+            0, {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "rangeTable", "rangeChart", "revenueEdit"}},
+        TabOrder{1,
+                 {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "rangeBox", "elasticityTable",
+                  "elasticityChart", "revenueEdit"}},
+        TabOrder{2, {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "gridTable", "revenueEdit"}}));
 
 TEST(DistributionTranslations, TheSimplifiedChineseTranslationIsBuiltIn) {
     QTranslator translator;

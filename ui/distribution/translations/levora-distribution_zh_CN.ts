@@ -333,7 +333,7 @@
         <translation>每人的税收负担（圆），每个收入范围一行，每个弹性一列</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+84"/>
         <source>Revenue used: %1</source>
         <translation>实际采用的税收总额：%1</translation>
     </message>
@@ -391,7 +391,7 @@
         <translation>hppm</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Range %1</source>
         <translation>收入范围 %1</translation>
     </message>
