@@ -85,8 +85,9 @@ void fitAxisLabels(QCategoryAxis& axis, const QStringList& labels, const QList<q
     }
     int chosen = *std::prev(steps.end());
     for (const int step : steps) {
-        const auto shown = static_cast<qreal>((labels.size() - 1) / step + 1);
-        if (plotWidth / (shown + 1) - 2 * axisLabelPadding >= widest + axisLabelSlack) {
+        // Every step-th label from the first, plus one: the share of the width a label gets.
+        const qsizetype shares = (labels.size() - 1) / step + 2;
+        if (plotWidth / static_cast<qreal>(shares) - 2 * axisLabelPadding >= widest + axisLabelSlack) {
             chosen = step;
             break;
         }
