@@ -95,20 +95,23 @@ void RangeChart::showDistribution(const levora::Distribution& ranges) {
     const auto count = static_cast<int>(ranges.rows.size());
     double low = 0;
     double high = 0;
-    // Values are replaced in place: the chart keeps its items and only moves them.
-    const bool fresh = rates_->count() != count;
-    if (fresh) {
-        rates_->remove(0, rates_->count());
-    }
-    for (int i = 0; i < count; ++i) {
-        const double value = percent(ranges.rows[static_cast<std::size_t>(i)].numbers.TaxRate);
+    QList<qreal> values;
+    values.reserve(count);
+    for (const Estimation& row : ranges.rows) {
+        const double value = percent(row.numbers.TaxRate);
+        values.append(value);
         low = std::min(low, value);
         high = std::max(high, value);
-        if (fresh) {
-            rates_->append(value);
-        } else {
-            rates_->replace(i, value);
+    }
+    // Values are replaced in place, so that the chart only moves its bars;
+    // after a clear the bars are made anew, all at once.
+    if (rates_->count() == count) {
+        for (int i = 0; i < count; ++i) {
+            rates_->replace(i, values.at(i));
         }
+    } else {
+        rates_->remove(0, rates_->count());
+        rates_->append(values);
     }
     const double average = percent(ranges.AverageTaxRate);
     low = std::min(low, average);
