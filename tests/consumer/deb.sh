@@ -91,5 +91,13 @@ if dpkg-deb --fsys-tarfile "$engine" | tar -t | grep -E '^\./usr/(bin|share/appl
     fail "the engine package holds program files"
 fi
 
+# Each package's copyright file names the licence and where Debian keeps its text.
+for deb in "$program" "$engine"; do
+    notice=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$(dpkg-deb -f "$deb" Package)/copyright")
+    if ! grep -qx "License: GPL-3+" <<<"$notice" || ! grep -q "/usr/share/common-licenses/GPL-3" <<<"$notice"; then
+        fail "the copyright file of $(basename "$deb") does not grant GPL-3+ or say where its text is"
+    fi
+done
+
 ((failures == 0)) || exit 1
 echo "both packages hold what they should"

@@ -75,6 +75,9 @@ for pair in "$@"; do
         grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
             fail "the metainfo $app_id does not launch $app_id.desktop"
         grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo $app_id does not provide $program"
+        # Qt Charts binds the programs to the GPL; a software centre shows this licence.
+        grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+            fail "the metainfo $app_id does not name GPL-3.0-or-later as the program's licence"
     else
         fail "$metainfo is not installed"
     fi
