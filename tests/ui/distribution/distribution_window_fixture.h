@@ -47,7 +47,7 @@ protected:
 
     // Replaces the revenue box's text by typing, as a user does.
     void typeRevenue(const QString& text) {
-        QLineEdit* edit = child<QLineEdit>("revenueEdit");
+        auto* edit = child<QLineEdit>("revenueEdit");
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
