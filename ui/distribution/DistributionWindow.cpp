@@ -178,7 +178,6 @@ QWidget* DistributionWindow::buildRangeView() {
 
     rangeChart = new RangeChart(page);
     rangeChart->setObjectName(QStringLiteral("rangeChart"));
-    rangeChart->setAccessibleName(tr("Tax rate by income range"));
 
     auto* side = new QVBoxLayout;
     side->addLayout(summary);
@@ -215,7 +214,6 @@ QWidget* DistributionWindow::buildElasticityView() {
 
     elasticityChart = new ElasticityChart(page);
     elasticityChart->setObjectName(QStringLiteral("elasticityChart"));
-    elasticityChart->setAccessibleName(tr("Progressivity and redistribution by elasticity"));
 
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(rangeLabel);

@@ -109,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Views, TableExport,
                                          ExportCase{1, ElasticityCount, "elasticity"},
                                          ExportCase{2, ElasticityCount* RangeCount, "range"}));
 
+TEST_F(DistributionWindowTest, ExportsTheChartInTheChosenFiltersFormat) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window.setSaveDialog([&](QWidget*, const QString&, const QString&, const QStringList& filters) {
+        EXPECT_EQ(filters,
+                  QStringList({QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")}));
+        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("chart")), filters.value(1)};
+    });
+    child<QTabWidget>("viewTabs")->setCurrentIndex(1);
+    action("exportChartAction")->trigger();
+    QFile file(folder.filePath(QStringLiteral("chart.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<svg"));
+}
+
 struct TabOrder {
     int view;
     std::vector<const char*> controls; // from the revenue box on, until it comes round again
