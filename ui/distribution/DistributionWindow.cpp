@@ -43,6 +43,8 @@ QTableView* newTable(QAbstractItemModel* model, const QString& objectName, QWidg
     table->setTabKeyNavigation(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The window opens large enough to show every row, as far as the screen allows.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     return table;
 }
 
