@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -48,16 +49,16 @@ DistributionWindow::SaveChoice askWithFileDialog(QWidget* parent, const QString&
 }
 
 // The rows and document inputs of a view, as levora-estimate gives them for
-// the same request.
+// the same request: the revenue rounded in the rows, as typed in the inputs.
 struct TableFile {
     std::vector<report::ResultRow> rows;
     report::DocumentInfo info;
 };
 
-std::optional<TableFile> tableFile(int view, double R, int e, int p) {
+std::optional<TableFile> tableFile(int view, const std::string& typed, double R, int e, int p) {
     const std::string revenue = numberToText(R, FileNumberFormat);
     TableFile file;
-    file.info.inputs.emplace_back("revenue", revenue);
+    file.info.inputs.emplace_back("revenue", typed);
     switch (view) {
     case 0: {
         const auto ranges = distribution(R, e, FileNumberFormat);
@@ -217,8 +218,8 @@ void DistributionWindow::exportTable() {
     if (path.isEmpty()) {
         return;
     }
-    const std::optional<TableFile> file =
-        tableFile(view, *revenue, state_.elasticityPosition(), state_.rangePosition());
+    const std::optional<TableFile> file = tableFile(view, revenueEdit->text().toStdString(), *revenue,
+                                                    state_.elasticityPosition(), state_.rangePosition());
     const QString failure =
         file ? saveTable(path, chosen == 1, file->rows, file->info) : tr("The table could not be computed.");
     if (!failure.isEmpty()) {

@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -53,61 +54,75 @@ TEST_F(DistributionWindowTest, CopiesTheWholeTableOrTheSelectionUnderItsTitle) {
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("<67.")));
 }
 
+// What levora-estimate writes for the same request.
+QByteArray estimateOutput(const QStringList& arguments) {
+    QProcess estimate;
+    estimate.start(QStringLiteral(LEVORA_ESTIMATE), arguments);
+    EXPECT_TRUE(estimate.waitForFinished(10000));
+    EXPECT_EQ(estimate.exitCode(), 0);
+    return estimate.readAllStandardOutput();
+}
+
 struct ExportCase {
     int view;
-    int rows;
-    const char* column; // the input that varies from row to row
+    int filter; // 0 for CSV, 1 for JSON
+    QStringList estimateArguments;
 };
 
-void PrintTo(const ExportCase& given, std::ostream* out) { *out << "view " << given.view; }
+void PrintTo(const ExportCase& given, std::ostream* out) {
+    *out << given.estimateArguments.join(QLatin1Char(' ')).toStdString();
+}
 
 class TableExport : public DistributionWindowTest, public testing::WithParamInterface<ExportCase> {};
 
-TEST_P(TableExport, WritesLevoraEstimatesColumnsThroughTheSaveDialog) {
+TEST_P(TableExport, WritesWhatLevoraEstimateWritesThroughTheSaveDialog) {
     const ExportCase& given = GetParam();
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QStringList offered;
     window.setSaveDialog([&](QWidget*, const QString&, const QString&, const QStringList& filters) {
         offered = filters;
-        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("table")), filters.value(0)};
+        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("table")),
+                                              filters.value(given.filter)};
     });
-    typeRevenue(QStringLiteral("100"));
-    choose("elasticityBox", "0.5");
+    typeRevenue(QStringLiteral("150.12345"));
+    choose("elasticityBox", "-0.4");
+    choose("rangeBox", RangeName(9));
     child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
     EXPECT_EQ(action("exportChartAction")->isEnabled(), given.view != 2);
     action("exportTableAction")->trigger();
 
     EXPECT_EQ(offered, QStringList({QStringLiteral("CSV (*.csv)"), QStringLiteral("JSON (*.json)")}));
-    QFile file(folder.filePath(QStringLiteral("table.csv")));
+    QFile file(folder.filePath(given.filter == 0 ? QStringLiteral("table.csv") : QStringLiteral("table.json")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        lines << line.trimmed();
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(written, estimateOutput(given.estimateArguments));
+    if (given.filter == 0) {
+        QStringList columns;
+        for (std::size_t i = 1; i < report::ColumnCount; ++i) {
+            const std::string_view name = report::ColumnNames.at(i);
+            columns << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        }
+        EXPECT_EQ(QString::fromUtf8(written.left(written.indexOf('\n'))).trimmed().split(QLatin1Char(',')),
+                  columns);
     }
-    QStringList columns;
-    for (std::size_t i = 1; i < report::ColumnCount; ++i) {
-        const std::string_view name = report::ColumnNames.at(i);
-        columns << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front().split(QLatin1Char(',')), columns);
-    EXPECT_EQ(lines.size(), 1 + given.rows);
-    if (given.view != 2) {
-        // Range 9 at elasticity 0.5: the ninth row of the ranges, the fifteenth of the elasticities.
-        const QString row = lines.value(given.view == 0 ? 9 : 15);
-        EXPECT_TRUE(row.startsWith(QStringLiteral("ok,100,0.5,9,")) && row.contains(QStringLiteral(",609.,")))
-            << row.toStdString();
-    }
-    const auto varying = static_cast<int>(columns.indexOf(QLatin1String(given.column)));
-    EXPECT_NE(lines.value(1).section(QLatin1Char(','), varying, varying),
-              lines.value(2).section(QLatin1Char(','), varying, varying));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, TableExport,
-                         testing::Values(ExportCase{0, RangeCount, "range"},
-                                         ExportCase{1, ElasticityCount, "elasticity"},
-                                         ExportCase{2, ElasticityCount* RangeCount, "range"}));
+                         testing::Values(ExportCase{0,
+                                                    0,
+                                                    {QStringLiteral("--format"), QStringLiteral("csv"),
+                                                     QStringLiteral("--table"), QStringLiteral("150.12345"),
+                                                     QStringLiteral("-0.4")}},
+                                         ExportCase{1,
+                                                    1,
+                                                    {QStringLiteral("--format"), QStringLiteral("json"),
+                                                     QStringLiteral("--by-elasticity"),
+                                                     QStringLiteral("150.12345"), QStringLiteral("9")}},
+                                         ExportCase{2,
+                                                    0,
+                                                    {QStringLiteral("--format"), QStringLiteral("csv"),
+                                                     QStringLiteral("--grid"), QStringLiteral("150.12345")}}));
 
 TEST_F(DistributionWindowTest, ExportsTheChartInTheChosenFiltersFormat) {
     const QTemporaryDir folder;
