@@ -51,7 +51,7 @@
 <context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="+114"/>
+        <location filename="../DistributionCommands.cpp" line="+115"/>
         <source>Export &amp;table…</source>
         <translation>导出表格(&amp;T)…</translation>
     </message>
@@ -153,7 +153,7 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora Distribution&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+76"/>
+        <location filename="../DistributionWindow.cpp" line="+78"/>
         <source>Levora Distribution</source>
         <translation>Levora Distribution</translation>
     </message>
@@ -288,12 +288,7 @@
         <translation>再分配效应：</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Tax rate by income range</source>
-        <translation>各收入范围的税率</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
@@ -318,12 +313,7 @@
         <translation>每个弹性一行：该税的累进性和再分配效应，以及所选收入范围内每人的税收负担</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Progressivity and redistribution by elasticity</source>
-        <translation>各弹性下的累进性与再分配效应</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>Tax burden by income range and elasticity</source>
         <translation>按收入范围和弹性列出的税收负担</translation>
     </message>
@@ -462,7 +452,7 @@
         <translation>税率（%）</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Elasticity %1</source>
         <translation>弹性 %1</translation>
     </message>
