@@ -103,6 +103,7 @@ QString viewFileName(int view) {
 } // namespace
 
 void DistributionWindow::buildMenus() {
+    // The export commands ask with Qt's file dialog until setSaveDialog gives another way.
     saveDialog_ = askWithFileDialog;
     const auto newAction = [this](const QString& text, const QString& name, QKeySequence::StandardKey key) {
         auto* action = new QAction(text, this);
