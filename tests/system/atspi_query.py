@@ -8,14 +8,26 @@
   atspi_query.py names WINDOW ROLE [PANEL]  prints the names of the showing
                                             elements, one a line, in order
   atspi_query.py hidden WINDOW ROLE NAME    succeeds when no such element shows
+  atspi_query.py text WINDOW ROLE NAME      prints the text of the first showing
+                                            element (a label's, an edit's)
+  atspi_query.py says WINDOW ROLE WORDS     succeeds when a showing element has
+                                            WORDS in its name or its text, as a
+                                            screen reader reads it out
+  atspi_query.py rows WINDOW TABLE          prints the number of rows of the
+                                            showing table of that name
+  atspi_query.py cell WINDOW TABLE ROW COL  prints the text of a cell of that
+                                            table, shown or scrolled away
 
 WINDOW is a regular expression that a window's name (its caption) must match
 in full; ROLE is an AT-SPI role name ("push button", "label", "link", ...);
 PANEL, when given, is the name of an element that the matches must lie in.
-Extents are screen coordinates as the program reports them. Exits 1 when
-nothing matches, 2 when the program is not on the accessibility bus.
+ROW and COL count from 0. Extents are screen coordinates as the program reports
+them. The program is the application named "Levora" on the bus, or the name in
+LEVORA_ATSPI_PROGRAM. Exits 1 when nothing matches, 2 when the program is not on
+the accessibility bus.
 """
 
+import os
 import re
 import sys
 
@@ -24,7 +36,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402  (needs the version set first)
 
-PROGRAM = "Levora"
+PROGRAM = os.environ.get("LEVORA_ATSPI_PROGRAM", "Levora")
 
 
 def showing(element):
@@ -96,7 +108,51 @@ def hidden(pattern, role, name):
     return 1 if any(True for _ in matches(pattern, role, name)) else 0
 
 
-COMMANDS = {"extents": (extents, 3, 3), "names": (names, 2, 3), "hidden": (hidden, 3, 3)}
+def text_of(element):
+    return Atspi.Text.get_text(element, 0, Atspi.Text.get_character_count(element))
+
+
+def text(pattern, role, name):
+    for element in matches(pattern, role, name):
+        print(text_of(element))
+        return 0
+    return 1
+
+
+def says(pattern, role, words):
+    for element in matches(pattern, role):
+        said = element.get_name() or ""
+        if "Text" in element.get_interfaces():
+            said += "\n" + text_of(element)
+        if words in said:
+            return 0
+    return 1
+
+
+def table(pattern, name):
+    return next(matches(pattern, "table", name), None)
+
+
+def rows(pattern, name):
+    found = table(pattern, name)
+    if found is None:
+        return 1
+    print(Atspi.Table.get_n_rows(found))
+    return 0
+
+
+def cell(pattern, name, row, column):
+    found = table(pattern, name)
+    # Cells scrolled out of sight are not showing, yet the table gives them.
+    element = None if found is None else Atspi.Table.get_accessible_at(found, int(row), int(column))
+    if element is None:
+        return 1
+    print(element.get_name())
+    return 0
+
+
+COMMANDS = {"extents": (extents, 3, 3), "names": (names, 2, 3), "hidden": (hidden, 3, 3),
+            "text": (text, 3, 3), "says": (says, 3, 3), "rows": (rows, 2, 2), "cell": (cell, 4, 4)}
 
 
 def main(arguments):

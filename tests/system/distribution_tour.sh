@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Works Levora Distribution through its window as a user would, from outside
+# the process: on a virtual X display under openbox, with a session bus and an
+# accessibility bus, driven by xdotool with keys and with a click where the
+# accessibility interface places the control.
+#
+# The tour: the window comes up; the revenue "100" is typed over the one it
+# starts with and the elasticity "0.5" chosen by keys; "By income range" then
+# shows the tax burden texts of the classic window ("<67.", "609." for
+# " 6000 to  6999", ">7782."); "By elasticity", reached by its mnemonic, the
+# progressivity and redistribution of that range ("1124 hppm.", "172 hppm.");
+# "All ranges and elasticities", reached by a click on its tab, the same
+# burdens in the column of 0.5. Ctrl+C puts the table on the clipboard under
+# its title (checked where xclip is installed). The revenue "abc" is answered
+# by a reason in words and tables without a row; Ctrl+Q ends the program,
+# which must exit with status 0.
+#
+# At every step it checks what a person sees: the window's title from the
+# window system, the texts and the table cells through AT-SPI. It saves a
+# screenshot of every step as SHOTS/NN-step.png.
+#   distribution_tour.sh RATIO PROGRAM SHOTS
+# RATIO 2 runs the program with QT_SCALE_FACTOR=2 on a screen twice as large.
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, the X tools, ImageMagick's
+# import, dbus-daemon or the AT-SPI bus and Python bindings are missing.
+set -euo pipefail
+
+ratio=${1:?usage: distribution_tour.sh RATIO PROGRAM SHOTS}
+program=${2:?usage: distribution_tour.sh RATIO PROGRAM SHOTS}
+shots=${3:?usage: distribution_tour.sh RATIO PROGRAM SHOTS}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$here/session.sh"
+
+python=/usr/bin/python3
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon dbus-send import
+[[ -x "$bus_launcher" ]] || skip "the AT-SPI bus launcher is not installed (at-spi2-core)"
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    skip "the AT-SPI Python bindings are not installed (python3-gi, gir1.2-atspi-2.0)"
+[[ "$ratio" =~ ^[1-4]$ ]] || fail "RATIO must be a whole number from 1 to 4, not $ratio"
+[[ -x "$program" ]] || fail "$program is not a program"
+program=$(readlink -f "$program")
+
+screen_width=$((1024 * ratio))
+screen_height=$((768 * ratio))
+title='^Levora Distribution$'
+# The name the program has on the accessibility bus: its application name.
+export LEVORA_ATSPI_PROGRAM='Levora Distribution'
+revenue_box='Revenue (hundreds of millions of won)'
+range_table='Tax burden and tax rate by income range'
+elasticity_table='Progressivity, redistribution and tax burden by elasticity'
+grid_table='Tax burden by income range and elasticity'
+
+# ---------------------------------------------------------------- the session
+
+start_accessibility_bus() {
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$bus_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+    pids+=($!)
+    await "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress
+}
+
+# As a new user starts it: an empty home, the C locale's English and numbers.
+start_program() {
+    local home=$work/home
+    mkdir -m 700 "$home"
+    (cd "$work" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+        LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
+        XDG_STATE_HOME="$home" XDG_RUNTIME_DIR="$home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        QT_SCALE_FACTOR="$ratio" "$program" >"$work/program.log" 2>&1) &
+    launched=$!
+    pids+=("$launched")
+}
+
+program_ended() { ! kill -0 "$launched" 2>/dev/null; }
+
+step=0
+shot() {
+    step=$((step + 1))
+    import -window root "$(printf '%s/%02d-%s.png' "$shots" "$step" "$1")"
+}
+
+# ----------------------------------------------------- accessibility interface
+
+query() { "$python" "$here/atspi_query.py" "$@"; }
+
+# Waits until a query prints the expected text; a failure says what it printed.
+expect_query() {
+    local what=$1 expected=$2 shown="" deadline=$((SECONDS + wait_seconds))
+    shift 2
+    until shown=$(query "$@" 2>/dev/null) && [[ "$shown" == "$expected" ]]; do
+        ((SECONDS < deadline)) || fail "$what shows \"${shown//$'\n'/ | }\", not \"$expected\""
+        sleep 0.1
+    done
+}
+
+# Waits until a label reads out the words, by its name or its text, as a
+# screen reader would; a failure lists what the showing labels say.
+expect_said() {
+    local what=$1 words=$2 deadline=$((SECONDS + wait_seconds))
+    until query says "$title" label "$words"; do
+        ((SECONDS < deadline)) ||
+            fail "no label reads out $what \"$words\"; the labels say: $(query names "$title" label | paste -sd '|')"
+        sleep 0.1
+    done
+}
+
+expect_cell() { expect_query "$2 row $3 column $4" "$1" cell "$title" "$2" "$3" "$4"; }
+
+expect_showing() { query extents "$title" "$1" "$2" >/dev/null || fail "\"$2\" ($1) does not show"; }
+
+# Device pixels per unit of the extents the program reports: its window's
+# client area in the window system against its menu bar through AT-SPI.
+calibrate() {
+    local reported
+    reported=$(query extents "$title" "menu bar" '')
+    scale=$(xwininfo -id "$1" | awk -v reported="$reported" '/^ *Width:/ {
+        split(reported, box, " "); printf "%d", $NF / box[3] + 0.5 }')
+    ((scale == 1 || scale == ratio)) || fail "the program reports extents $scale times its size"
+}
+
+# Clicks the middle of a showing control, found by its role and name.
+click() {
+    local box=()
+    read -r -a box < <(query extents "$title" "$1" "$2") || fail "\"$2\" ($1) does not show"
+    xdotool mousemove --sync $(((box[0] + box[2] / 2) * scale)) $(((box[1] + box[3] / 2) * scale)) click 1
+}
+
+# ------------------------------------------------------------------ the tour
+
+# The window, mapped, under its title, and wholly on the screen.
+the_window() {
+    local name
+    await "the window" window_named "$title"
+    window=$(window_named "$title" | head -n 1)
+    name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+    [[ "$name" == "Levora Distribution" ]] || fail "the window shows \"$name\" in its title bar"
+    xwininfo -id "$window" | awk -v sw="$screen_width" -v sh="$screen_height" '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { if (x < 0 || y < 0 || x + w > sw || y + h > sh) {
+            printf "the window, at %d,%d sized %dx%d, does not fit the screen\n", x, y, w, h; exit 1 } }' >&2 ||
+        fail "the window is not wholly on the screen"
+    await "the window on the accessibility bus" query extents "$title" text "$revenue_box"
+    calibrate "$window"
+    expect_query "the revenue box" 100 text "$title" text "$revenue_box"
+    expect_showing "combo box" 0.3
+    shot window
+}
+
+# Types a revenue over the one in the box, which the label's mnemonic focuses.
+revenue() {
+    activate "$window"
+    press alt+r ctrl+a
+    xdotool type --delay 60 "$1"
+    expect_query "the revenue box" "$1" text "$title" text "$revenue_box"
+}
+
+# The elasticity at the given place in the list, by keys alone.
+elasticity() {
+    local downs=() index
+    for ((index = 0; index < $1; index++)); do
+        downs+=(Down)
+    done
+    press alt+l Home "${downs[@]}"
+}
+
+by_income_range() {
+    revenue 100
+    elasticity 14
+    expect_showing "combo box" 0.5
+    expect_query "the range table" 25 rows "$title" "$range_table"
+    expect_cell "less than 1000" "$range_table" 0 0
+    expect_cell "<67." "$range_table" 0 2
+    expect_cell " 6000 to  6999" "$range_table" 8 0
+    expect_cell "609." "$range_table" 8 2
+    expect_cell "39000 and more" "$range_table" 24 0
+    expect_cell ">7782." "$range_table" 24 2
+    # The summary beside the table, as a screen reader reads it.
+    expect_said "the progressivity" "1124 hppm."
+    expect_said "the redistribution effect" "172 hppm."
+    expect_showing filler "Tax rate by income range"
+    shot by-income-range
+}
+
+by_elasticity() {
+    press alt+c
+    await "the elasticity table" query extents "$title" table "$elasticity_table"
+    expect_showing "combo box" " 6000 to  6999"
+    expect_query "the elasticity table" 19 rows "$title" "$elasticity_table"
+    expect_cell "0.5" "$elasticity_table" 14 0
+    expect_cell "1124 hppm." "$elasticity_table" 14 1
+    expect_cell "172 hppm." "$elasticity_table" 14 2
+    expect_cell "609." "$elasticity_table" 14 3
+    expect_showing filler "Progressivity and redistribution effect by elasticity"
+    shot by-elasticity
+}
+
+all_ranges() {
+    click "page tab" "All ranges and elasticities"
+    await "the grid table" query extents "$title" table "$grid_table"
+    expect_query "the grid table" 25 rows "$title" "$grid_table"
+    expect_cell "<67." "$grid_table" 0 14
+    expect_cell "609." "$grid_table" 8 14
+    expect_cell ">7782." "$grid_table" 24 14
+    shot all-ranges
+}
+
+# The clipboard's text, as another program pastes it.
+pasted() { timeout 5 xclip -selection clipboard -out -target "$1"; }
+
+clipboard_holds() { [[ "$(pasted UTF8_STRING)" == *"$1"* ]]; }
+
+# Ctrl+C with nothing selected copies the whole table under its title.
+copy() {
+    press ctrl+c
+    if ! command -v xclip >/dev/null; then
+        echo "xclip is not installed: the clipboard is not read"
+        return
+    fi
+    await "the table on the clipboard" clipboard_holds 609.
+    local text lines burden
+    text=$(pasted UTF8_STRING)
+    [[ "$(head -n 1 <<<"$text")" =~ All\ ranges\ and\ elasticities.*100 ]] ||
+        fail "the copied table's title is \"$(head -n 1 <<<"$text")\""
+    lines=$(wc -l <<<"$text")
+    ((lines == 27)) || fail "the copied table has $lines lines, not a title, a head and 25 rows"
+    # The columns are the 19 elasticities after the range; 0.5 is the 15th.
+    burden=$(awk -F '\t' '$1 == " 6000 to  6999" { print $16 }' <<<"$text")
+    [[ "$burden" == "609." ]] || fail "the copied table gives \"$burden\" for  6000 to  6999 at 0.5"
+    [[ $'\n'"$(pasted TARGETS)"$'\n' == *$'\ntext/html\n'* ]] || fail "the copied table has no HTML form"
+    echo "copied: \"$(head -n 1 <<<"$text")\" and $((lines - 1)) lines more, as text and as HTML"
+}
+
+rejected() {
+    revenue abc
+    expect_said "the reason for the rejection" "not a number"
+    expect_query "the grid table" 0 rows "$title" "$grid_table"
+    shot rejected-all-ranges
+    press alt+i
+    await "the range table" query extents "$title" table "$range_table"
+    expect_query "the range table" 0 rows "$title" "$range_table"
+    ! query says "$title" label hppm || fail "the summary still shows a progressivity or redistribution"
+    shot rejected-by-income-range
+}
+
+leave() {
+    press ctrl+q
+    await "the program to end" program_ended
+    local status=0
+    wait "$launched" || status=$?
+    ((status == 0)) || fail "the program ended with status $status"
+    shot ended
+}
+
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+begin_session
+start_display "${screen_width}x${screen_height}x24"
+start_session_bus
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+start_accessibility_bus
+start_program
+the_window
+by_income_range
+by_elasticity
+all_ranges
+copy
+rejected
+leave
+echo "PASSED: the tour of Levora Distribution at ratio $ratio, $step screenshots in $shots"
