@@ -80,6 +80,15 @@ void awaitMainWindow(Display& display, Process& process, const Subject& subject)
     }
 }
 
+WindowSize mainWindowSize(Display& display, const Subject& subject) {
+    const auto window = display.log().mappedWindow(subject.mainTitle);
+    const auto size = window ? display.clientSize(*window) : std::nullopt;
+    if (!size) {
+        throw std::runtime_error("cannot read the size of the window \"" + std::string(subject.mainTitle) + "\"");
+    }
+    return *size;
+}
+
 void closeMainWindow(Display& display, Process& process, const Subject& subject) {
     const auto window = display.log().mappedWindow(subject.mainTitle);
     if (!window) {
@@ -100,7 +109,7 @@ void closeMainWindow(Display& display, Process& process, const Subject& subject)
 RunFigures runOnce(Display& display, const Subject& subject) {
     display.log().clear();
     display.setReadingBack(true);
-    Process process(subject.program, {"QT_QPA_PLATFORM=xcb"});
+    Process process(subject.program, {"QT_QPA_PLATFORM=xcb"}, subject.arguments);
     awaitMainWindow(display, process, subject);
     settle(display, subject.name);
     display.setReadingBack(false);
@@ -111,6 +120,7 @@ RunFigures runOnce(Display& display, const Subject& subject) {
         figures.splash = timesOf(log, *subject.splashTitle, process.startedAt());
     }
     figures.main = timesOf(log, subject.mainTitle, process.startedAt() + subject.mainDelay);
+    figures.mainSize = mainWindowSize(display, subject);
     figures.startupKiB = peakResidentKiB(process, subject.name);
     keepMemoryMap(process, subject, "startup");
 

@@ -19,6 +19,7 @@ namespace levora::bench {
 struct Subject {
     std::string name;
     std::string program;
+    std::vector<std::string> arguments;
     // The splash, for a program that has one.
     std::optional<std::string_view> splashTitle;
     std::string_view mainTitle;
@@ -41,6 +42,8 @@ struct WindowTimes {
 struct RunFigures {
     std::optional<WindowTimes> splash;
     WindowTimes main;
+    // The main window's client size, in pixels, once it had settled.
+    WindowSize mainSize;
     long startupKiB = 0;
     std::optional<long> tourKiB;
 };

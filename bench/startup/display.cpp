@@ -399,6 +399,15 @@ std::optional<std::uint64_t> Display::pixelDigest(WindowId window, std::uint16_t
     return digest;
 }
 
+std::optional<WindowSize> Display::clientSize(WindowId window) {
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry) {
+        return std::nullopt;
+    }
+    return WindowSize{geometry->width, geometry->height};
+}
+
 bool Display::isFramedAndViewable(WindowId window) {
     const Reply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));

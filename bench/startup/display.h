@@ -20,6 +20,11 @@
 
 namespace levora::bench {
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 class Display {
 public:
     // Connects to $DISPLAY; throws std::runtime_error when it cannot, or when
@@ -50,6 +55,8 @@ public:
     // windows that programs map. Says whether it answered within the timeout.
     bool awaitWindowManagerAnswer(Clock::duration timeout);
     [[nodiscard]] std::optional<WindowId> activeWindow();
+    // The window's own size, without the window manager's frame; nothing when it is gone.
+    [[nodiscard]] std::optional<WindowSize> clientSize(WindowId window);
     // Whether the window manager holds the window minimized (ICCCM IconicState).
     [[nodiscard]] bool isIconic(WindowId window);
 

@@ -5,12 +5,15 @@
 // with Levora's figures as multiples of the bare program's.
 //
 //   levora-startup-bench [--rounds N] [--no-tour] [--trace] [--memory-maps DIR] --bare PROGRAM
-//                        [--levora PROGRAM]
+//                        [--levora PROGRAM] [--distribution PROGRAM]
 //
-// Without --levora it measures the bare program alone. With --memory-maps it
-// keeps each program's /proc/PID/smaps of the last round in DIR, after start-up
-// (NAME-startup.smaps) and after the tour (Levora-tour.smaps), for
-// bench/startup/compare-memory-maps to set side by side.
+// Without --levora or --distribution it measures the bare program alone. With
+// --distribution it measures Levora Distribution as well, against the bare
+// program started with the client size that the distribution window took in
+// the first round. With --memory-maps it keeps each program's /proc/PID/smaps
+// of the last round in DIR, after start-up (NAME-startup.smaps) and after the
+// tour (Levora-tour.smaps), for bench/startup/compare-memory-maps to set side
+// by side.
 
 #include "benchmark.h"
 #include "display.h"
@@ -39,6 +42,7 @@ struct Options {
     bool tracing = false;
     std::string bare;
     std::optional<std::string> levora;
+    std::optional<std::string> distribution;
     std::optional<std::filesystem::path> memoryMaps;
 };
 
@@ -98,6 +102,8 @@ Options parse(const std::vector<std::string_view>& arguments) {
             options.memoryMaps = std::filesystem::path(value());
         } else if (argument == "--levora") {
             options.levora = std::string(value());
+        } else if (argument == "--distribution") {
+            options.distribution = std::string(value());
         } else {
             throw std::invalid_argument("unknown argument " + std::string(argument));
         }
@@ -109,13 +115,35 @@ Options parse(const std::vector<std::string_view>& arguments) {
 }
 
 Subject levoraSubject(const Options& options) {
-    return {"Levora",          *options.levora, splashTitle,
-            mainTitle,         splashInterval,  options.tour ? levoraTour() : std::vector<TourStep>{},
+    return {"Levora",
+            *options.levora,
+            {},
+            splashTitle,
+            mainTitle,
+            splashInterval,
+            options.tour ? levoraTour() : std::vector<TourStep>{},
             options.memoryMaps};
 }
 
 Subject bareSubject(const Options& options) {
-    return {"bare", options.bare, std::nullopt, bareTitle, {}, {}, options.memoryMaps};
+    return {"bare", options.bare, {}, std::nullopt, bareTitle, {}, {}, options.memoryMaps};
+}
+
+Subject distributionSubject(const Options& options) {
+    return {"Distribution",    *options.distribution, {}, std::nullopt, distributionTitle, {}, {},
+            options.memoryMaps};
+}
+
+// The bare program with a window of the given client size.
+Subject sizedBareSubject(const Options& options, WindowSize size) {
+    return {"bare-sized",
+            options.bare,
+            {"--size", std::to_string(size.width) + "x" + std::to_string(size.height)},
+            std::nullopt,
+            bareTitle,
+            {},
+            {},
+            options.memoryMaps};
 }
 
 void printReport(const Options& options, const Samples& levora, const Samples& bare) {
@@ -145,12 +173,45 @@ void printReport(const Options& options, const Samples& levora, const Samples& b
     printSection(std::cout, memory);
 }
 
-void progress(int round, const Options& options, const Samples& levora, const Samples& bare) {
-    std::cerr << std::fixed << std::setprecision(1) << "round " << round + 1 << '/' << options.rounds
-              << ": bare window painted after " << bare.main.painted.back() << " ms";
+void printDistributionReport(const Options& options, WindowSize size, const Samples& distribution,
+                             const Samples& bare) {
+    const std::string over = " over " + std::to_string(options.rounds) + " rounds";
+    Section startup{"Levora Distribution's start-up, ms from just before exec, median (min-max)" + over +
+                        "; bare: its one window at the same client size, " + std::to_string(size.width) + " x " +
+                        std::to_string(size.height),
+                    1,
+                    startupGoal,
+                    {},
+                    "Distribution"};
+    startup.rows.push_back({"window mapped", distribution.main.mapped, bare.main.mapped});
+    startup.rows.push_back({"window first drawn", distribution.main.drawn, bare.main.drawn});
+    startup.rows.push_back({"window painted in full", distribution.main.painted, bare.main.painted});
+    printSection(std::cout, startup);
+    std::cout << '\n';
+
+    Section memory{"Levora Distribution's peak resident memory (VmHWM), MiB, median (min-max)" + over +
+                       "; bare: at the same size",
+                   1,
+                   std::nullopt,
+                   {},
+                   "Distribution"};
+    memory.rows.push_back({"after start-up", distribution.startupMib, bare.startupMib});
+    printSection(std::cout, memory);
+}
+
+void progress(int round, const Options& options, const Samples& levora, const Samples& bare,
+              const Samples& distribution) {
+    std::cerr << std::fixed << std::setprecision(1) << "round " << round + 1 << '/' << options.rounds << ": ";
+    if (!bare.main.painted.empty()) {
+        std::cerr << "bare window painted after " << bare.main.painted.back() << " ms";
+    }
     if (options.levora) {
         std::cerr << ", Levora splash after " << levora.splash.painted.back() << " ms, main window "
                   << splashInterval.count() << " ms + " << levora.main.painted.back() << " ms";
+    }
+    if (options.distribution) {
+        std::cerr << (options.levora ? ", " : "") << "Levora Distribution painted after "
+                  << distribution.main.painted.back() << " ms";
     }
     std::cerr << '\n';
 }
@@ -167,21 +228,60 @@ int run(const Options& options) {
     if (options.levora) {
         levora = levoraSubject(options);
     }
+    std::optional<Subject> distribution;
+    std::optional<Subject> sizedBare;
+    std::optional<WindowSize> distributionSize;
+    if (options.distribution) {
+        distribution = distributionSubject(options);
+    }
+    // The bare program at Levora's size is wanted unless Levora Distribution is measured alone.
+    const bool plainBare = levora || !distribution;
     Samples levoraSamples;
     Samples bareSamples;
+    Samples distributionSamples;
+    Samples sizedBareSamples;
+    const auto runPrograms = [&] {
+        if (levora) {
+            levoraSamples.add(runOnce(display, *levora));
+        }
+        if (distribution) {
+            const RunFigures figures = runOnce(display, *distribution);
+            distributionSamples.add(figures);
+            if (!sizedBare) {
+                distributionSize = figures.mainSize;
+                sizedBare = sizedBareSubject(options, *distributionSize);
+            }
+        }
+    };
+    const auto runBare = [&] {
+        if (plainBare) {
+            bareSamples.add(runOnce(display, bare));
+        }
+        if (sizedBare) {
+            sizedBareSamples.add(runOnce(display, *sizedBare));
+        }
+    };
     for (int round = 0; round < options.rounds; ++round) {
-        // Alternating the order spreads any drift in the machine's load over both programs alike.
-        const bool levoraFirst = round % 2 == 0;
-        if (levora && levoraFirst) {
-            levoraSamples.add(runOnce(display, *levora));
+        // Alternating the order spreads any drift in the machine's load over both programs alike. The
+        // programs come first in the first round, where the bare program learns the distribution window's size.
+        if (round % 2 == 0) {
+            runPrograms();
+            runBare();
+        } else {
+            runBare();
+            runPrograms();
         }
-        bareSamples.add(runOnce(display, bare));
-        if (levora && !levoraFirst) {
-            levoraSamples.add(runOnce(display, *levora));
-        }
-        progress(round, options, levoraSamples, bareSamples);
+        progress(round, options, levoraSamples, bareSamples, distributionSamples);
     }
-    printReport(options, levoraSamples, bareSamples);
+    if (plainBare) {
+        printReport(options, levoraSamples, bareSamples);
+    }
+    if (distribution) {
+        if (plainBare) {
+            std::cout << '\n';
+        }
+        printDistributionReport(options, *distributionSize, distributionSamples, sizedBareSamples);
+    }
     return 0;
 }
 
@@ -193,7 +293,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::invalid_argument& error) {
         std::cerr << "levora-startup-bench: " << error.what()
                   << "\nusage: levora-startup-bench [--rounds N] [--no-tour] [--trace] [--memory-maps DIR] "
-                     "--bare PROGRAM [--levora PROGRAM]\n";
+                     "--bare PROGRAM [--levora PROGRAM] [--distribution PROGRAM]\n";
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "levora-startup-bench: " << error.what() << '\n';

@@ -69,11 +69,13 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& base,
     return entries;
 }
 
-Process::Process(const std::string& program, const std::vector<std::string>& overrides) {
+Process::Process(const std::string& program, const std::vector<std::string>& overrides,
+                 const std::vector<std::string>& arguments) {
     auto environment = environmentWith(ownEnvironment(), overrides);
     auto environmentPointers = pointersTo(environment);
-    std::string programCopy = program;
-    std::vector<char*> arguments{programCopy.data(), nullptr};
+    std::vector<std::string> commandLine{program};
+    commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+    auto argumentPointers = pointersTo(commandLine);
 
     // The child writes its start time, and an errno if the exec fails, into a
     // pipe that a successful exec closes.
@@ -89,7 +91,7 @@ Process::Process(const std::string& program, const std::vector<std::string>& ove
         close(report[0]);
         const auto now = Clock::now().time_since_epoch().count();
         [[maybe_unused]] const auto reported = write(report[1], &now, sizeof now);
-        execve(arguments[0], arguments.data(), environmentPointers.data());
+        execve(argumentPointers[0], argumentPointers.data(), environmentPointers.data());
         const int error = errno;
         [[maybe_unused]] const auto failed = write(report[1], &error, sizeof error);
         _exit(127);

@@ -22,10 +22,11 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& base,
 
 class Process {
 public:
-    // Starts the program with the benchmark's environment, with `overrides`
-    // ("NAME=value") put in place of the same names. Throws std::runtime_error
-    // when it cannot be started.
-    Process(const std::string& program, const std::vector<std::string>& overrides);
+    // Starts the program with its arguments and the benchmark's environment,
+    // with `overrides` ("NAME=value") put in place of the same names. Throws
+    // std::runtime_error when it cannot be started.
+    Process(const std::string& program, const std::vector<std::string>& overrides,
+            const std::vector<std::string>& arguments = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     Process(Process&&) = delete;

@@ -34,18 +34,19 @@ std::optional<double> medianRatio(const std::vector<double>& levora, const std::
     return top->median / bottom->median;
 }
 
-std::string judge(double ratio, double goal) {
+std::string judge(double ratio, std::optional<double> goal) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(2) << ratio << " x, goal <= " << goal
-         << " x: " << (ratio <= goal ? "met" : "MISSED");
+    text << std::fixed << std::setprecision(2) << ratio << " x";
+    if (goal) {
+        text << ", goal <= " << *goal << " x: " << (ratio <= *goal ? "met" : "MISSED");
+    }
     return text.str();
 }
 
 void printSection(std::ostream& out, const Section& section) {
     out << section.heading << '\n'
-        << std::left << std::setw(nameWidth) << "" << std::setw(figureWidth) << "Levora" << std::setw(figureWidth)
-        << "bare"
-        << "Levora / bare\n";
+        << std::left << std::setw(nameWidth) << "" << std::setw(figureWidth) << section.subject
+        << std::setw(figureWidth) << "bare" << section.subject << " / bare\n";
     for (const auto& row : section.rows) {
         const auto ratio = medianRatio(row.levora, row.bare);
         out << std::left << std::setw(nameWidth) << row.name << std::setw(figureWidth)

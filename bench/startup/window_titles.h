@@ -18,6 +18,7 @@ inline constexpr std::string_view helpNoticeTitle = "Help - Notice the data and 
 inline constexpr std::string_view helpHowToTitle = "Help - How to get the input and output";
 inline constexpr std::string_view helpGlossaryTitle = "Help - The Glossary";
 inline constexpr std::string_view bareTitle = "bare";
+inline constexpr std::string_view distributionTitle = "Levora Distribution";
 
 // The splash shows this long before its timer loads the main window.
 inline constexpr std::chrono::milliseconds splashInterval{1000};

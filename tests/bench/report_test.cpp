@@ -41,6 +41,7 @@ TEST(Report, JudgesTheRatioAgainstTheGoalInclusively) {
     EXPECT_EQ(judge(1.5, 1.5), "1.50 x, goal <= 1.50 x: met");
     EXPECT_EQ(judge(1.2345, 1.3), "1.23 x, goal <= 1.30 x: met");
     EXPECT_EQ(judge(1.31, 1.3), "1.31 x, goal <= 1.30 x: MISSED");
+    EXPECT_EQ(judge(1.2345, std::nullopt), "1.23 x");
 }
 
 TEST(Report, PrintsARowPerFigureAndADashWhereASideHasNoSamples) {
