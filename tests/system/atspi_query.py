@@ -10,6 +10,9 @@
   atspi_query.py hidden WINDOW ROLE NAME    succeeds when no such element shows
   atspi_query.py text WINDOW ROLE NAME      prints the text of the first showing
                                             element (a label's, an edit's)
+  atspi_query.py description WINDOW ROLE NAME
+                                            prints the description of the first
+                                            showing element
   atspi_query.py says WINDOW ROLE WORDS     succeeds when a showing element has
                                             WORDS in its name or its text, as a
                                             screen reader reads it out
@@ -119,6 +122,13 @@ def text(pattern, role, name):
     return 1
 
 
+def description(pattern, role, name):
+    for element in matches(pattern, role, name):
+        print(element.get_description())
+        return 0
+    return 1
+
+
 def says(pattern, role, words):
     for element in matches(pattern, role):
         said = element.get_name() or ""
@@ -152,7 +162,8 @@ def cell(pattern, name, row, column):
 
 
 COMMANDS = {"extents": (extents, 3, 3), "names": (names, 2, 3), "hidden": (hidden, 3, 3),
-            "text": (text, 3, 3), "says": (says, 3, 3), "rows": (rows, 2, 2), "cell": (cell, 4, 4)}
+            "text": (text, 3, 3),
+            "description": (description, 3, 3), "says": (says, 3, 3), "rows": (rows, 2, 2), "cell": (cell, 4, 4)}
 
 
 def main(arguments):

@@ -51,6 +51,8 @@ revenue_box='Revenue (hundreds of millions of won)'
 range_table='Tax burden and tax rate by income range'
 elasticity_table='Progressivity, redistribution and tax burden by elasticity'
 grid_table='Tax burden by income range and elasticity'
+range_chart='Tax rate by income range'
+elasticity_chart='Progressivity and redistribution effect by elasticity'
 
 # ---------------------------------------------------------------- the session
 
@@ -103,6 +105,20 @@ expect_said() {
         ((SECONDS < deadline)) ||
             fail "no label reads out $what \"$words\"; the labels say: $(query names "$title" label | paste -sd '|')"
         sleep 0.1
+    done
+}
+
+# Waits until a chart's description, which states what it shows and its
+# extremes, names each of the words.
+expect_described() {
+    local chart=$1 said="" word deadline=$((SECONDS + wait_seconds))
+    shift
+    for word in "$@"; do
+        [[ -n "$word" ]] || fail "nothing to find in the description of the chart \"$chart\""
+        until said=$(query description "$title" filler "$chart") && [[ "$said" == *"$word"* ]]; do
+            ((SECONDS < deadline)) || fail "the chart \"$chart\" is described as \"$said\", without \"$word\""
+            sleep 0.1
+        done
     done
 }
 
@@ -180,7 +196,9 @@ by_income_range() {
     # The summary beside the table, as a screen reader reads it.
     expect_said "the progressivity" "1124 hppm."
     expect_said "the redistribution effect" "172 hppm."
-    expect_showing filler "Tax rate by income range"
+    expect_showing filler "$range_chart"
+    expect_described "$range_chart" "less than 1000" "$(query cell "$title" "$range_table" 0 3)" \
+        "39000 and more" "$(query cell "$title" "$range_table" 24 3)"
     shot by-income-range
 }
 
@@ -193,7 +211,8 @@ by_elasticity() {
     expect_cell "1124 hppm." "$elasticity_table" 14 1
     expect_cell "172 hppm." "$elasticity_table" 14 2
     expect_cell "609." "$elasticity_table" 14 3
-    expect_showing filler "Progressivity and redistribution effect by elasticity"
+    expect_showing filler "$elasticity_chart"
+    expect_described "$elasticity_chart" " 6000 to  6999" -0.9 0.9
     shot by-elasticity
 }
 
@@ -242,6 +261,8 @@ rejected() {
     await "the range table" query extents "$title" table "$range_table"
     expect_query "the range table" 0 rows "$title" "$range_table"
     ! query says "$title" label hppm || fail "the summary still shows a progressivity or redistribution"
+    [[ "$(query description "$title" filler "$range_chart")" != *%* ]] ||
+        fail "the chart is still described with tax rates"
     shot rejected-by-income-range
 }
 
