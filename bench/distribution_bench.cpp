@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of an edit in Levora Distribution's window, on the offscreen
 // platform: the revenue typed or the elasticity chosen, every view updated,
-// the posted layouts, chart updates and paints run, and then the whole window
-// painted once more, as the next frame on screen would show it at the most.
-// Each tab is measured as the current one in turn, since only the current
-// tab's table and chart are painted. The paint of the window alone, with no
-// edit, is measured beside them.
+// the posted layouts, chart updates and paints of what changed run, and then
+// the whole window painted once more, as the next frame on screen would show
+// it at the most. Each tab is measured as the current one in turn, since only
+// the current tab's table and chart are painted. The paint of the window
+// alone, with no edit, is measured beside them, and the edits whose views
+// change on screen also with the window's own paint of what changed only, as
+// a frame on screen costs.
 
 #include "DistributionWindow.h"
 
@@ -80,12 +82,15 @@ public:
     QComboBox& elasticity() { return child<QComboBox>(window, "elasticityBox"); }
 
     /// What the next frame does: the posted layout requests, chart updates
-    /// and paints of what changed run, then the whole window is painted.
-    /// Rendering paints it at once; a repaint of a window on the offscreen
-    /// platform would not paint the tables' and charts' viewports.
-    void frame() {
+    /// and paints of what changed run, then, unless `changedOnly`, the whole
+    /// window is painted. Rendering paints it at once; a repaint of a window
+    /// on the offscreen platform would not paint the tables' and charts'
+    /// viewports.
+    void frame(bool changedOnly = false) {
         QCoreApplication::processEvents();
-        window.render(&image);
+        if (!changedOnly) {
+            window.render(&image);
+        }
     }
 
     /// Fails the benchmark unless the tab's table and chart were painted after every edit.
@@ -126,23 +131,32 @@ BENCHMARK_CAPTURE(BM_WindowPaint, byRange, rangeTab)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_WindowPaint, byElasticity, elasticityTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowPaint, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RevenueEdit(benchmark::State& state, int tab) {
+void revenueEdits(benchmark::State& state, int tab, bool changedOnly) {
     Bench bench(tab);
     QLineEdit& revenue = bench.revenue();
     bool larger = false;
     for (auto _ : state) {
         larger = !larger;
         revenue.setText(larger ? QStringLiteral("150.5") : QStringLiteral("100"));
-        bench.frame();
+        bench.frame(changedOnly);
     }
     bench.checkPainted(state);
     bench.checkUpdated(state);
 }
+
+void BM_RevenueEdit(benchmark::State& state, int tab) { revenueEdits(state, tab, false); }
 BENCHMARK_CAPTURE(BM_RevenueEdit, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RevenueEdit, byElasticity, elasticityTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RevenueEdit, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ElasticityChoice(benchmark::State& state, int tab) {
+void BM_RevenueEditChangedPainted(benchmark::State& state, int tab) { revenueEdits(state, tab, true); }
+BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, byElasticity, elasticityTab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void elasticityChoices(benchmark::State& state, int tab, bool changedOnly) {
     Bench bench(tab);
     QComboBox& elasticity = bench.elasticity();
     const int first = elasticity.currentIndex();
@@ -150,13 +164,19 @@ void BM_ElasticityChoice(benchmark::State& state, int tab) {
     const int other = first + 2;
     for (auto _ : state) {
         elasticity.setCurrentIndex(elasticity.currentIndex() == first ? other : first);
-        bench.frame();
+        bench.frame(changedOnly);
     }
     bench.checkPainted(state);
 }
+
+void BM_ElasticityChoice(benchmark::State& state, int tab) { elasticityChoices(state, tab, false); }
 BENCHMARK_CAPTURE(BM_ElasticityChoice, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ElasticityChoice, byElasticity, elasticityTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ElasticityChoice, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Only the range view follows the elasticity; on the other tabs nothing on screen changes.
+void BM_ElasticityChoiceChangedPainted(benchmark::State& state) { elasticityChoices(state, rangeTab, true); }
+BENCHMARK(BM_ElasticityChoiceChangedPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A rejected revenue ("abc") empties the views; typing a good one again fills
 // them anew. Each is timed on its own, the other edit of the pair untimed.
