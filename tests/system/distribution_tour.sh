@@ -185,7 +185,7 @@ elasticity() {
 by_income_range() {
     revenue 100
     elasticity 14
-    expect_showing "combo box" 0.5
+    await "the elasticity 0.5 chosen" query extents "$title" "combo box" 0.5
     expect_query "the range table" 25 rows "$title" "$range_table"
     expect_cell "less than 1000" "$range_table" 0 0
     expect_cell "<67." "$range_table" 0 2
