@@ -63,12 +63,22 @@ void fitWidthToColumns(QTableView* table) {
     table->setMinimumWidth(width);
 }
 
-QLabel* newValueLabel(const QString& objectName, const QString& name, QWidget* parent) {
+// A label whose text is a value. A screen reader reads a label's text as its
+// name, so the label keeps no fixed name of its own, which would hide the value.
+QLabel* newValueLabel(const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setAccessibleName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
+}
+
+// Below this width a chart's axis labels and legend no longer fit in full.
+constexpr int ChartMinimumWidth = 420;
+constexpr int ChartMinimumHeight = 300;
+
+QWidget* withLegibleSize(QWidget* chart) {
+    chart->setMinimumSize(ChartMinimumWidth, ChartMinimumHeight);
+    return chart;
 }
 
 } // namespace
@@ -129,10 +139,10 @@ void DistributionWindow::buildInputs(QWidget* top, QBoxLayout* layout) {
     elasticityBox->setAccessibleDescription(elasticityHelp);
     elasticityBox->setToolTip(elasticityHelp);
 
-    revenueUsedValue = newValueLabel(QStringLiteral("revenueUsedValue"), tr("Revenue used"), top);
+    revenueUsedValue = newValueLabel(QStringLiteral("revenueUsedValue"), top);
     revenueUsedValue->setAccessibleDescription(
         tr("The revenue the estimation ran with, rounded to four decimals"));
-    inputMessage = newValueLabel(QStringLiteral("inputMessage"), tr("Input problem"), top);
+    inputMessage = newValueLabel(QStringLiteral("inputMessage"), top);
     inputMessage->setAccessibleDescription(tr("Why the revenue cannot be estimated"));
     inputMessage->setWordWrap(true);
     QFont bold = inputMessage->font();
@@ -167,19 +177,26 @@ QWidget* DistributionWindow::buildRangeView() {
     rangeTable->setAccessibleDescription(tr("One row per income range: its income, the tax burden of one person "
                                             "in it and the range's tax rate"));
 
-    averageTaxRateValue = newValueLabel(QStringLiteral("averageTaxRateValue"), tr("Average tax rate (%)"), page);
+    averageTaxRateValue = newValueLabel(QStringLiteral("averageTaxRateValue"), page);
     averageTaxRateValue->setAccessibleDescription(tr("The revenue as a share of the income of all ranges"));
-    progressivityValue = newValueLabel(QStringLiteral("progressivityValue"), tr("Progressivity"), page);
+    progressivityValue = newValueLabel(QStringLiteral("progressivityValue"), page);
     progressivityValue->setAccessibleDescription(tr("The progressivity of the tax, in hppm (0.0001)"));
-    redistributionValue = newValueLabel(QStringLiteral("redistributionValue"), tr("Redistribution effect"), page);
+    redistributionValue = newValueLabel(QStringLiteral("redistributionValue"), page);
     redistributionValue->setAccessibleDescription(tr("The redistribution effect of the tax, in hppm (0.0001)"));
     auto* summary = new QFormLayout;
-    summary->addRow(tr("Average tax rate (%):"), averageTaxRateValue);
-    summary->addRow(tr("Progressivity:"), progressivityValue);
-    summary->addRow(tr("Redistribution effect:"), redistributionValue);
+    const auto addSummaryRow = [&](const QString& caption, QLabel* value) {
+        auto* label = new QLabel(caption, page);
+        // The caption names its value for a screen reader.
+        label->setBuddy(value);
+        summary->addRow(label, value);
+    };
+    addSummaryRow(tr("Average tax rate (%):"), averageTaxRateValue);
+    addSummaryRow(tr("Progressivity:"), progressivityValue);
+    addSummaryRow(tr("Redistribution effect:"), redistributionValue);
 
     rangeChart = new RangeChart(page);
     rangeChart->setObjectName(QStringLiteral("rangeChart"));
+    withLegibleSize(rangeChart);
 
     auto* side = new QVBoxLayout;
     side->addLayout(summary);
@@ -216,6 +233,7 @@ QWidget* DistributionWindow::buildElasticityView() {
 
     elasticityChart = new ElasticityChart(page);
     elasticityChart->setObjectName(QStringLiteral("elasticityChart"));
+    withLegibleSize(elasticityChart);
 
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(rangeLabel);
