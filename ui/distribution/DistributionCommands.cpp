@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -40,12 +41,27 @@ namespace {
 // A file carries numbers as levora-estimate writes them, whatever the user's locale.
 constexpr NumberFormat FileNumberFormat{".", ""};
 
+// The extension a filter such as "CSV (*.csv)" offers.
+QString extensionOf(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
 DistributionWindow::SaveChoice askWithFileDialog(QWidget* parent, const QString& caption, const QString& path,
                                                  const QStringList& filters) {
-    QString filter = filters.value(0);
-    QString chosen =
-        QFileDialog::getSaveFileName(parent, caption, path, filters.join(QStringLiteral(";;")), &filter);
-    return {std::move(chosen), std::move(filter)};
+    QFileDialog dialog(parent, caption, path);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // The dialog adds the chosen format's extension to a name typed without
+    // one before it asks whether to replace an existing file, so that the
+    // question is asked of the file that will be written.
+    dialog.setDefaultSuffix(extensionOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(extensionOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
 // The rows and document inputs of a view, as levora-estimate gives them for
@@ -114,6 +130,10 @@ void DistributionWindow::buildMenus() {
         return action;
     };
     exportTableAction = newAction(tr("Export &table…"), QStringLiteral("exportTableAction"), QKeySequence::SaveAs);
+    // Desktops without a key scheme of their own bind no key to "Save As".
+    if (exportTableAction->shortcut().isEmpty()) {
+        exportTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    }
     exportChartAction =
         newAction(tr("Export c&hart…"), QStringLiteral("exportChartAction"), QKeySequence::UnknownKey);
     quitAction = newAction(tr("&Quit"), QStringLiteral("quitAction"), QKeySequence::Quit);
@@ -187,7 +207,11 @@ void DistributionWindow::copyTable() {
 
 QString DistributionWindow::chooseFile(const QString& caption, const QString& name, const QStringList& filters,
                                        const QStringList& extensions, int& chosen) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A dialog opened on a missing folder would open where the program was started.
+    if (!QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
     const QString suggested = QDir(folder).filePath(name + QLatin1Char('.') + extensions.value(0));
     const SaveChoice choice = saveDialog_(this, caption, suggested, filters);
     if (choice.path.isEmpty()) {
