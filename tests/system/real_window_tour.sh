@@ -30,6 +30,8 @@ shots=${3:?usage: real_window_tour.sh RATIO PROGRAM SHOTS}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=session.sh
 source "$here/session.sh"
+# shellcheck source-path=SCRIPTDIR source=tour_session.sh
+source "$here/tour_session.sh"
 
 python=/usr/bin/python3
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -48,31 +50,6 @@ help_title='^Help - .*$'
 
 # ---------------------------------------------------------------- the session
 
-start_accessibility_bus() {
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$bus_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-    pids+=($!)
-    await "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress
-}
-
-start_program() {
-    local home=$work/home
-    mkdir -m 700 "$home"
-    (cd "$work" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-        LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
-        XDG_STATE_HOME="$home" XDG_RUNTIME_DIR="$home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        QT_SCALE_FACTOR="$ratio" "$program" >"$work/program.log" 2>&1) &
-    launched=$!
-    pids+=("$launched")
-}
-
-program_ended() { ! kill -0 "$launched" 2>/dev/null; }
-
-step=0
-shot() {
-    step=$((step + 1))
-    import -window root "$(printf '%s/%02d-%s.png' "$shots" "$step" "$1")"
-}
 
 # ------------------------------------------------------------ window system
 
@@ -141,8 +118,6 @@ await_window() {
 }
 
 # ----------------------------------------------------- accessibility interface
-
-query() { "$python" "$here/atspi_query.py" "$@"; }
 
 # Device pixels per unit of the extents the program reports: its window's
 # client area in the window system against the same area through AT-SPI.
