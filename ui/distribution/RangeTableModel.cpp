@@ -10,12 +10,12 @@
 
 namespace levora::distribution_ui {
 
-namespace {
+RangeTableModel::RangeTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 // Enough decimals that the largest rate shows three significant digits: a
 // tiny revenue gives rates of millionths of a percent, which two decimals
 // would show as a column of zeros.
-int decimalsFor(const Distribution& ranges) {
+int RangeTableModel::rateDecimals(const Distribution& ranges) {
     double largest = std::abs(ranges.AverageTaxRate);
     for (const Estimation& row : ranges.rows) {
         largest = std::max(largest, std::abs(row.numbers.TaxRate));
@@ -27,14 +27,10 @@ int decimalsFor(const Distribution& ranges) {
     return std::clamp(2 - magnitude, 2, 12);
 }
 
-} // namespace
-
-RangeTableModel::RangeTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
 void RangeTableModel::showDistribution(const Distribution& ranges) {
     beginResetModel();
     ranges_ = ranges;
-    rateDecimals_ = decimalsFor(ranges);
+    rateDecimals_ = rateDecimals(ranges);
     endResetModel();
 }
 
@@ -44,8 +40,8 @@ void RangeTableModel::clear() {
     endResetModel();
 }
 
-QString RangeTableModel::percentText(double rate) const {
-    return QLocale().toString(rate * 100, 'f', rateDecimals_);
+QString RangeTableModel::percentText(double rate, int decimals) {
+    return QLocale().toString(rate * 100, 'f', decimals);
 }
 
 int RangeTableModel::rowCount(const QModelIndex& parent) const {

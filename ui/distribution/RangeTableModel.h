@@ -28,7 +28,11 @@ public:
 
     /// A tax rate (a share) as a percentage in the user's locale, with the
     /// decimals the shown rates need: at least two, more for tiny rates.
-    [[nodiscard]] QString percentText(double rate) const;
+    [[nodiscard]] QString percentText(double rate) const { return percentText(rate, rateDecimals_); }
+    /// The rate as a percentage with the given decimals.
+    [[nodiscard]] static QString percentText(double rate, int decimals);
+    /// The decimals the rates of the distribution are shown with.
+    [[nodiscard]] static int rateDecimals(const Distribution& ranges);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableSizing.h"
+
+#include "ElasticityTableModel.h"
+#include "GridTableModel.h"
+#include "RangeTableModel.h"
+#include "TableCells.h"
+
+#include "levora/distribution.h"
+#include "levora/estimation_request.h"
+#include "levora/model_tables.h"
+#include "levora/toolkit/number_format.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace levora::distribution_ui {
+
+namespace {
+
+// A text's shape: its digits all written as '0', so that texts that differ
+// only in their digits count once.
+std::string shapeOf(std::string_view text) {
+    std::string shape(text);
+    std::replace_if(
+        shape.begin(), shape.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+    return shape;
+}
+
+QStringList textsOf(const std::set<std::string>& shapes) {
+    QStringList texts;
+    for (const std::string& shape : shapes) {
+        texts.append(engineText(shape));
+    }
+    return texts;
+}
+
+// Burden and rate texts grow with the size of the revenue, and a rate's
+// decimals with its smallness: the largest and the smallest accepted revenue,
+// of either sign, give the longest texts.
+std::vector<DistributionGrid> extremeGrids() {
+    const double largest = std::floor(RevenueLimit * 10000) / 10000;
+    constexpr double smallest = 0.0001;
+    std::vector<DistributionGrid> grids;
+    for (const double R : {largest, -largest, smallest, -smallest}) {
+        auto all = grid(R, toolkit::userNumberFormat());
+        if (all) {
+            grids.push_back(std::move(all).value());
+        }
+    }
+    return grids;
+}
+
+// The size of a cell of the table that shows `text` on one line, as the
+// table's delegate gives it, with the grid line the table adds.
+QSize cellSize(const QTableView& table, const QString& text) {
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.font = table.font();
+    option.fontMetrics = table.fontMetrics();
+    option.textElideMode = Qt::ElideNone;
+    const int grid = table.showGrid() ? 1 : 0;
+    return table.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &table) + QSize(grid, grid);
+}
+
+// The height of a row header showing `text`: a highlighted header is drawn
+// in bold, so it is measured in bold, as the header measures itself.
+int rowHeaderHeight(const QHeaderView& header, const QString& text) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = Qt::Vertical;
+    option.text = text;
+    QFont bold = header.font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).height();
+}
+
+QChar widestDigit(const QFontMetrics& metrics) {
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) {
+            widest = QLatin1Char(digit);
+        }
+    }
+    return widest;
+}
+
+QString withDigit(QString text, QChar digit) {
+    for (QChar& c : text) {
+        if (c.isDigit()) {
+            c = digit;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TableTexts widestTableTexts() {
+    const std::vector<DistributionGrid> grids = extremeGrids();
+    std::set<std::string> burdens;
+    std::set<std::string> progressivities;
+    std::set<std::string> redistributions;
+    QStringList rates;
+    for (const DistributionGrid& all : grids) {
+        for (const Distribution& ranges : all.byElasticity) {
+            progressivities.insert(shapeOf(ranges.ProgressivityText));
+            redistributions.insert(shapeOf(ranges.RedistributionText));
+            for (const Estimation& row : ranges.rows) {
+                burdens.insert(shapeOf(row.BurdenText));
+            }
+            // The largest rate of a distribution has its widest text.
+            const auto largest = std::max_element(
+                ranges.rows.begin(), ranges.rows.end(), [](const Estimation& a, const Estimation& b) {
+                    return std::abs(a.numbers.TaxRate) < std::abs(b.numbers.TaxRate);
+                });
+            if (largest != ranges.rows.end()) {
+                rates.append(
+                    RangeTableModel::percentText(largest->numbers.TaxRate, RangeTableModel::rateDecimals(ranges)));
+            }
+        }
+    }
+    QStringList rangeNames;
+    QStringList incomes;
+    for (int i = 1; i <= RangeCount; ++i) {
+        rangeNames.append(engineText(RangeName(i)));
+        incomes.append(QLocale().toString(RangeIncome(i)));
+    }
+    QStringList elasticityNames;
+    for (int e = 0; e < ElasticityCount; ++e) {
+        elasticityNames.append(engineText(ElasticityName(e)));
+    }
+    const QStringList burdenTexts = textsOf(burdens);
+
+    TableTexts texts;
+    texts.ranges.resize(RangeTableModel::ColumnCount);
+    texts.ranges[RangeTableModel::RangeColumn] = rangeNames;
+    texts.ranges[RangeTableModel::IncomeColumn] = incomes;
+    texts.ranges[RangeTableModel::BurdenColumn] = burdenTexts;
+    texts.ranges[RangeTableModel::TaxRateColumn] = rates;
+    texts.elasticities.resize(ElasticityTableModel::ColumnCount);
+    texts.elasticities[ElasticityTableModel::ElasticityColumn] = elasticityNames;
+    texts.elasticities[ElasticityTableModel::ProgressivityColumn] = textsOf(progressivities);
+    texts.elasticities[ElasticityTableModel::RedistributionColumn] = textsOf(redistributions);
+    texts.elasticities[ElasticityTableModel::BurdenColumn] = burdenTexts;
+    texts.grid.assign(ElasticityCount, burdenTexts);
+    // The grid names its rows by range in its vertical header, which sizes itself.
+    return texts;
+}
+
+int fixTableSizes(QTableView& table, const ColumnTexts& texts) {
+    const QChar digit = widestDigit(table.fontMetrics());
+    QHeaderView& columns = *table.horizontalHeader();
+    QHeaderView& rows = *table.verticalHeader();
+    columns.setSectionResizeMode(QHeaderView::Fixed);
+    rows.setSectionResizeMode(QHeaderView::Fixed);
+
+    int width = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    if (!rows.isHidden()) {
+        width += rows.sizeHint().width();
+    }
+    for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+        int columnWidth = columns.sectionSizeHint(column);
+        for (const QString& text : texts[static_cast<std::size_t>(column)]) {
+            columnWidth = std::max(columnWidth, cellSize(table, withDigit(text, digit)).width());
+        }
+        columns.resizeSection(column, columnWidth);
+        width += columnWidth;
+    }
+
+    // A row is as high as a row header, hidden or not, as the table would size it by its contents.
+    const QString line = QString(digit);
+    const int rowHeight = std::max(cellSize(table, line).height(), rowHeaderHeight(rows, line));
+    rows.setMinimumSectionSize(std::min(rows.minimumSectionSize(), rowHeight));
+    rows.setDefaultSectionSize(rowHeight);
+    return width;
+}
+
+} // namespace levora::distribution_ui
