@@ -5,6 +5,7 @@
 #include "GridTableModel.h"
 #include "RangeTableModel.h"
 #include "TableCells.h"
+#include "TableSizing.h"
 #include "charts/ElasticityChart.h"
 #include "charts/RangeChart.h"
 
@@ -12,12 +13,12 @@
 #include "levora/toolkit/number_format.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -41,26 +42,9 @@ QTableView* newTable(QAbstractItemModel* model, const QString& objectName, QWidg
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
     table->setTabKeyNavigation(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The window opens large enough to show every row, as far as the screen allows.
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     return table;
-}
-
-// A table of a few columns is as wide as its columns, so that the chart
-// beside it gets the rest of the window and no column is cut.
-void fitWidthToColumns(QTableView* table) {
-    // QTableView hides the column size hint that its base class offers.
-    const QAbstractItemView* view = table;
-    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    if (!table->verticalHeader()->isHidden()) {
-        width += table->verticalHeader()->sizeHint().width();
-    }
-    for (int column = 0; column < table->model()->columnCount(); ++column) {
-        width += std::max(table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
-    }
-    table->setMinimumWidth(width);
 }
 
 // A label whose text is a value. A screen reader reads a label's text as its
@@ -100,6 +84,7 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(viewTabs, 1);
     setCentralWidget(central);
     buildMenus();
+    fitTables();
     showRanges();
     showProfile();
     showGrid();
@@ -231,20 +216,20 @@ QWidget* DistributionWindow::buildElasticityView() {
                                                  "redistribution effect of the tax and the tax burden of one "
                                                  "person in the chosen income range"));
 
-    elasticityChart = new ElasticityChart(page);
-    elasticityChart->setObjectName(QStringLiteral("elasticityChart"));
-    withLegibleSize(elasticityChart);
-
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(rangeLabel);
     chooser->addWidget(rangeBox);
     chooser->addStretch(1);
-    auto* views = new QHBoxLayout;
-    views->addWidget(elasticityTable);
-    views->addWidget(elasticityChart, 1);
+    // The chart takes this stand-in's place when the tab is first shown (see
+    // showProfileChart); the stand-in keeps the chart's room from the start,
+    // so that the window opens at the size it keeps.
+    profileChartPlace_ = withLegibleSize(new QWidget(page));
+    profileViews_ = new QHBoxLayout;
+    profileViews_->addWidget(elasticityTable);
+    profileViews_->addWidget(profileChartPlace_, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(chooser);
-    layout->addLayout(views, 1);
+    layout->addLayout(profileViews_, 1);
     return page;
 }
 
@@ -264,7 +249,7 @@ void DistributionWindow::connectInputs() {
     connect(revenueEdit, &QLineEdit::textChanged, this, &DistributionWindow::revenueEdited);
     connect(elasticityBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::elasticityChosen);
     connect(rangeBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::rangeChosen);
-    connect(viewTabs, &QTabWidget::currentChanged, this, &DistributionWindow::updateCommands);
+    connect(viewTabs, &QTabWidget::currentChanged, this, &DistributionWindow::viewChosen);
     // The controls are made in the order they are read, top to bottom and
     // left to right, which is the tab order Qt gives them.
 }
@@ -293,36 +278,109 @@ void DistributionWindow::rangeChosen(int p) {
     showProfile();
 }
 
+void DistributionWindow::viewChosen() {
+    // The tab's page is shown but not yet painted: its chart catches up first.
+    if (rangeChartStale_) {
+        showRangeChart();
+    }
+    if (profileChartStale_) {
+        showProfileChart();
+    }
+    updateCommands();
+}
+
+void DistributionWindow::fitTables() {
+    const TableTexts texts = widestTableTexts();
+    // A table of a few columns is as wide as its columns, so that the chart
+    // beside it gets the rest of the window and no column is cut.
+    rangeTable->setMinimumWidth(fixTableSizes(*rangeTable, texts.ranges));
+    elasticityTable->setMinimumWidth(fixTableSizes(*elasticityTable, texts.elasticities));
+    fixTableSizes(*gridTable, texts.grid);
+}
+
+void DistributionWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LocaleChange:
+        // Events may arrive while the window is still being built.
+        if (gridTable != nullptr) {
+            fitTables();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void DistributionWindow::showRanges() {
     const Distribution* ranges = state_.ranges();
     if (ranges == nullptr) {
         rangeModel_->clear();
-        rangeChart->clear();
         averageTaxRateValue->clear();
         progressivityValue->clear();
         redistributionValue->clear();
     } else {
         rangeModel_->showDistribution(*ranges);
-        rangeChart->showDistribution(*ranges);
         averageTaxRateValue->setText(rangeModel_->percentText(ranges->AverageTaxRate));
         progressivityValue->setText(engineText(ranges->ProgressivityText));
         redistributionValue->setText(engineText(ranges->RedistributionText));
     }
-    fitWidthToColumns(rangeTable);
+    showRangeChart();
     updateCommands();
+}
+
+void DistributionWindow::showRangeChart() {
+    // A chart lays itself out anew for new numbers; a hidden one waits until
+    // its tab is chosen, and holds old numbers only while no one sees it.
+    rangeChartStale_ = currentView() != RangeView;
+    if (rangeChartStale_) {
+        return;
+    }
+    const Distribution* ranges = state_.ranges();
+    if (ranges == nullptr) {
+        rangeChart->clear();
+    } else {
+        rangeChart->showDistribution(*ranges);
+    }
 }
 
 void DistributionWindow::showProfile() {
     const ElasticityProfile* profile = state_.profile();
     if (profile == nullptr) {
         elasticityModel_->clear();
-        elasticityChart->clear();
     } else {
         elasticityModel_->showProfile(*profile);
+    }
+    showProfileChart();
+    updateCommands();
+}
+
+void DistributionWindow::showProfileChart() {
+    profileChartStale_ = currentView() != ElasticityView;
+    if (profileChartStale_) {
+        return;
+    }
+    // The chart is made when its tab is first shown, so that starting the
+    // program does not pay for a chart no one has asked to see.
+    if (elasticityChart == nullptr) {
+        elasticityChart = new ElasticityChart(elasticityTable->parentWidget());
+        elasticityChart->setObjectName(QStringLiteral("elasticityChart"));
+        withLegibleSize(elasticityChart);
+        delete profileViews_->replaceWidget(profileChartPlace_, elasticityChart);
+        delete profileChartPlace_;
+        profileChartPlace_ = nullptr;
+        // The layout would show it only after the page's first paint.
+        elasticityChart->show();
+        setTabOrder(elasticityTable, elasticityChart);
+    }
+    const ElasticityProfile* profile = state_.profile();
+    if (profile == nullptr) {
+        elasticityChart->clear();
+    } else {
         elasticityChart->showProfile(*profile);
     }
-    fitWidthToColumns(elasticityTable);
-    updateCommands();
 }
 
 void DistributionWindow::showGrid() {

@@ -52,6 +52,9 @@ public:
     /// driven without one.
     void setSaveDialog(SaveDialog dialog);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     enum View { RangeView, ElasticityView, GridView };
 
@@ -65,8 +68,12 @@ private:
     void revenueEdited(const QString& text);
     void elasticityChosen(int e);
     void rangeChosen(int p);
+    void viewChosen();
+    void fitTables();
     void showRanges();
+    void showRangeChart();
     void showProfile();
+    void showProfileChart();
     void showGrid();
     void showInputMessage();
     void updateCommands();
@@ -102,7 +109,13 @@ private:
     QComboBox* rangeBox = nullptr;
     ElasticityTableModel* elasticityModel_ = nullptr;
     QTableView* elasticityTable = nullptr;
+    QBoxLayout* profileViews_ = nullptr;
+    QWidget* profileChartPlace_ = nullptr;
     ElasticityChart* elasticityChart = nullptr;
+
+    // A chart of a hidden tab is brought up to date when its tab is chosen.
+    bool rangeChartStale_ = false;
+    bool profileChartStale_ = true;
 
     GridTableModel* gridModel_ = nullptr;
     QTableView* gridTable = nullptr;

@@ -6,9 +6,12 @@
 
 #include "ElasticityTableModel.h"
 #include "RangeTableModel.h"
+#include "charts/ElasticityChart.h"
+#include "charts/RangeChart.h"
 
 #include "levora/distribution.h"
 
+#include <QHeaderView>
 #include <QLocale>
 
 #include <cmath>
@@ -148,6 +151,92 @@ INSTANTIATE_TEST_SUITE_P(Revenues, RejectedRevenue,
                          testing::Values(Rejection{"abc", "not a number"}, Rejection{"", "empty"},
                                          Rejection{"0", "zero"}, Rejection{"0.00004", "zero"},
                                          Rejection{"202.9414", "202.9413"}, Rejection{"1e400", "not a number"}));
+
+struct Extremes {
+    const char* revenue;
+    const char* elasticity;
+    int range; // 1..25, for the elasticity table
+};
+
+void PrintTo(const Extremes& given, std::ostream* out) {
+    *out << given.revenue << " at " << given.elasticity << ", range " << given.range;
+}
+
+class ExtremeRevenue : public DistributionWindowTest, public testing::WithParamInterface<Extremes> {};
+
+// The tables keep their sizes through every edit, so they must fit the
+// widest texts any accepted revenue gives from the start.
+TEST_P(ExtremeRevenue, NoCellOrHeaderIsCut) {
+    const Extremes& given = GetParam();
+    typeRevenue(QString::fromLatin1(given.revenue));
+    choose("elasticityBox", given.elasticity);
+    choose("rangeBox", RangeName(given.range));
+    for (const char* name : {"rangeTable", "elasticityTable", "gridTable"}) {
+        auto* table = child<QTableView>(name);
+        // QTableView hides the size hints that its base class offers.
+        const QAbstractItemView* view = table;
+        ASSERT_GT(table->model()->rowCount(), 0) << name;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            EXPECT_LE(view->sizeHintForColumn(column), table->columnWidth(column)) << name << " " << column;
+            EXPECT_LE(table->horizontalHeader()->sectionSizeHint(column), table->columnWidth(column))
+                << name << " " << column;
+        }
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            EXPECT_LE(view->sizeHintForRow(row), table->rowHeight(row)) << name << " " << row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Revenues, ExtremeRevenue,
+                         testing::Values(Extremes{"202.9413", "0.9", 25}, Extremes{"-202.9413", "-0.9", 1},
+                                         Extremes{"-202.9413", "0.9", 25}, Extremes{"202.9413", "-0.9", 1},
+                                         Extremes{"0.0001", "-0.9", 1}, Extremes{"-0.0001", "0.9", 25}));
+
+// A chart on a hidden tab may fall behind the inputs, but never on screen:
+// choosing its tab brings it to what the inputs give before it is painted.
+TEST_F(DistributionWindowTest, AChartIsUpToDateWhenItsTabIsChosen) {
+    const NumberFormat& format = toolkit::userNumberFormat();
+    const auto description = [this](const char* chart) {
+        auto* shown = child<QWidget>(chart);
+        return shown == nullptr ? QString() : shown->accessibleDescription();
+    };
+    const auto rangeDescription = [&format](double R, int e) {
+        RangeChart chart;
+        chart.showDistribution(distribution(R, e, format).value());
+        return chart.accessibleDescription();
+    };
+    const auto profileDescription = [&format](double R, int p) {
+        ElasticityChart chart;
+        chart.showProfile(byElasticity(R, p, format).value());
+        return chart.accessibleDescription();
+    };
+    auto* tabs = child<QTabWidget>("viewTabs");
+    const int p = child<QComboBox>("rangeBox")->currentIndex();
+
+    typeRevenue(QStringLiteral("150"));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(child<QWidget>("elasticityChart")->isVisible());
+    EXPECT_EQ(description("elasticityChart"), profileDescription(150, p));
+
+    choose("elasticityBox", "-0.4");
+    const int e = child<QComboBox>("elasticityBox")->currentIndex();
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(description("rangeChart"), rangeDescription(150, e));
+
+    tabs->setCurrentIndex(2);
+    typeRevenue(QStringLiteral("abc"));
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(description("rangeChart").isEmpty());
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(description("elasticityChart").isEmpty());
+
+    tabs->setCurrentIndex(2);
+    typeRevenue(QStringLiteral("20"));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(description("elasticityChart"), profileDescription(20, p));
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(description("rangeChart"), rangeDescription(20, e));
+}
 
 } // namespace
 } // namespace levora::distribution_ui
