@@ -12,6 +12,7 @@
 #include "levora/toolkit/number_format.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
@@ -163,7 +164,8 @@ TableTexts widestTableTexts() {
 }
 
 int fixTableSizes(QTableView& table, const ColumnTexts& texts) {
-    const QChar digit = widestDigit(table.fontMetrics());
+    const QFontMetrics metrics = table.fontMetrics();
+    const QChar digit = widestDigit(metrics);
     QHeaderView& columns = *table.horizontalHeader();
     QHeaderView& rows = *table.verticalHeader();
     columns.setSectionResizeMode(QHeaderView::Fixed);
@@ -173,16 +175,36 @@ int fixTableSizes(QTableView& table, const ColumnTexts& texts) {
     if (!rows.isHidden()) {
         width += rows.sizeHint().width();
     }
+    // Laying out a cell costs far more than measuring a text: only the widest
+    // text of a column is laid out, and each such text once.
+    QHash<QString, int> advances;
+    QHash<QString, int> cellWidths;
     for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
-        int columnWidth = columns.sectionSizeHint(column);
+        QString widest;
+        int widestAdvance = -1;
         for (const QString& text : texts[static_cast<std::size_t>(column)]) {
-            columnWidth = std::max(columnWidth, cellSize(table, withDigit(text, digit)).width());
+            const QString shown = withDigit(text, digit);
+            auto advance = advances.constFind(shown);
+            if (advance == advances.constEnd()) {
+                advance = advances.insert(shown, metrics.horizontalAdvance(shown));
+            }
+            if (*advance > widestAdvance) {
+                widest = shown;
+                widestAdvance = *advance;
+            }
+        }
+        int columnWidth = columns.sectionSizeHint(column);
+        if (widestAdvance >= 0) {
+            auto known = cellWidths.constFind(widest);
+            if (known == cellWidths.constEnd()) {
+                known = cellWidths.insert(widest, cellSize(table, widest).width());
+            }
+            columnWidth = std::max(columnWidth, *known);
         }
         columns.resizeSection(column, columnWidth);
         width += columnWidth;
     }
 
-    // A row is as high as a row header, hidden or not, as the table would size it by its contents.
     const QString line = QString(digit);
     const int rowHeight = std::max(cellSize(table, line).height(), rowHeaderHeight(rows, line));
     rows.setMinimumSectionSize(std::min(rows.minimumSectionSize(), rowHeight));
