@@ -51,12 +51,12 @@
 <context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="+115"/>
+        <location filename="../DistributionCommands.cpp" line="+132"/>
         <source>Export &amp;table…</source>
         <translation>导出表格(&amp;T)…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Export c&amp;hart…</source>
         <translation>导出图表(&amp;H)…</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>全部收入范围与弹性</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <location line="+10"/>
         <source>Export table</source>
         <translation>导出表格</translation>
@@ -153,7 +153,7 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora Distribution&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+78"/>
+        <location filename="../DistributionWindow.cpp" line="+72"/>
         <source>Levora Distribution</source>
         <translation>Levora Distribution</translation>
     </message>
@@ -183,7 +183,7 @@
         <translation>全部收入范围与弹性(&amp;A)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Revenue (hundreds of millions of won)</source>
         <translation>税收总额（亿圆）(&amp;R)</translation>
     </message>
@@ -195,7 +195,7 @@
     <message>
         <location line="+2"/>
         <source>The tax revenue to raise, in hundreds of millions of won, written with your locale&apos;s decimal separator. It is rounded to four decimals; it may be negative but not zero, and its size may be at most %1.</source>
-        <translation>拟征收的税收总额，单位为亿圆，按您所在地区的格式书写小数点。数值四舍五入到小数点后四位；可以为负数，但不能为零，其绝对值至多为 %1。</translation>
+        <translation>拟征收的税收总额，单位为亿圆，小数点按您所在地区的习惯书写。数值四舍五入到小数点后四位；可以为负数，但不能为零，其绝对值至多为 %1。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -213,22 +213,12 @@
         <translation>税率（税收占收入的比例）的收入弹性：0 为比例税，正值为累进税，负值为累退税。各收入范围的税收系数随其收入的 (1 + 弹性) 次方增长。所得税宜取 0.3，销售税宜取 -0.4。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Revenue used</source>
-        <translation>实际采用的税收总额</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>The revenue the estimation ran with, rounded to four decimals</source>
         <translation>估算实际采用的税收总额，已四舍五入到小数点后四位</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Input problem</source>
-        <translation>输入问题</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Why the revenue cannot be estimated</source>
         <translation>该税收总额无法估算的原因</translation>
     </message>
@@ -243,37 +233,22 @@
         <translation>每个收入范围一行：其收入、该范围内每人的税收负担以及该范围的税率</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Average tax rate (%)</source>
-        <translation>平均税率（%）</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The revenue as a share of the income of all ranges</source>
         <translation>税收总额占全部收入范围总收入的比例</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Progressivity</source>
-        <translation>累进性</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The progressivity of the tax, in hppm (0.0001)</source>
         <translation>该税的累进性，单位为 hppm（0.0001）</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Redistribution effect</source>
-        <translation>再分配效应</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The redistribution effect of the tax, in hppm (0.0001)</source>
         <translation>该税的再分配效应，单位为 hppm（0.0001）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Average tax rate (%):</source>
         <translation>平均税率（%）：</translation>
     </message>
@@ -288,7 +263,7 @@
         <translation>再分配效应：</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
@@ -313,7 +288,7 @@
         <translation>每个弹性一行：该税的累进性和再分配效应，以及所选收入范围内每人的税收负担</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Tax burden by income range and elasticity</source>
         <translation>按收入范围和弹性列出的税收负担</translation>
     </message>
@@ -323,7 +298,7 @@
         <translation>每人的税收负担（圆），每个收入范围一行，每个弹性一列</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+157"/>
         <source>Revenue used: %1</source>
         <translation>实际采用的税收总额：%1</translation>
     </message>
@@ -475,7 +450,7 @@
 <context>
     <name>levora::distribution_ui::RangeTableModel</name>
     <message>
-        <location filename="../RangeTableModel.cpp" line="+95"/>
+        <location filename="../RangeTableModel.cpp" line="+91"/>
         <source>Range</source>
         <translation>收入范围</translation>
     </message>
