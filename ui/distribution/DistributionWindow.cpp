@@ -179,7 +179,7 @@ QWidget* DistributionWindow::buildRangeView() {
     addSummaryRow(tr("Progressivity:"), progressivityValue);
     addSummaryRow(tr("Redistribution effect:"), redistributionValue);
 
-    rangeChart = new RangeChart(page);
+    rangeChart = new RangeChart(page, state_.ranges());
     rangeChart->setObjectName(QStringLiteral("rangeChart"));
     withLegibleSize(rangeChart);
 

@@ -39,8 +39,9 @@ QString fromEngine(std::string_view text) {
 
 } // namespace
 
-void applyDesktopLook(QChartView& view) {
-    QChart& chart = *view.chart();
+void applyDesktopLook(QChartView& view) { applyDesktopLook(view, *view.chart()); }
+
+void applyDesktopLook(QChartView& view, QChart& chart) {
     const QPalette& palette = view.palette();
     const bool dark = palette.color(QPalette::Window).lightness() < 128;
     const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;

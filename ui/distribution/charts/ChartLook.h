@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class QCategoryAxis;
+class QChart;
 class QChartView;
 class QEvent;
 class QValueAxis;
@@ -22,6 +23,9 @@ namespace levora::distribution_ui::detail {
 /// palette, the palette's colours for its background and texts, and the
 /// view's font. Called at construction and whenever palette or font change.
 void applyDesktopLook(QChartView& view);
+/// The same for a chart that the view is about to show: a chart not yet
+/// shown takes its look without being laid out again.
+void applyDesktopLook(QChartView& view, QChart& chart);
 
 /// Whether the event changes what applyDesktopLook reads (palette, font or
 /// locale), so that the look must be applied again.

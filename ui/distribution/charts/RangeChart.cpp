@@ -32,15 +32,24 @@ double percent(double rate) { return rate * 100; }
 
 } // namespace
 
-RangeChart::RangeChart(QWidget* parent) : QChartView(parent) {
+RangeChart::RangeChart(QWidget* parent, const levora::Distribution* first) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(tr("Tax rate by income range"));
-    buildChart();
-    detail::applyDesktopLook(*this);
-    clear();
+    // The chart gets its look and its numbers before the view shows it: a
+    // chart in a view is laid out anew at every change of either.
+    QChart* chart = buildChart();
+    detail::applyDesktopLook(*this, *chart);
+    chart_ = chart;
+    if (first != nullptr) {
+        showDistribution(*first);
+    } else {
+        clear();
+    }
+    setChart(chart);
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { fitRangeLabels(area.width()); });
 }
 
-void RangeChart::buildChart() {
+QChart* RangeChart::buildChart() {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setLocalizeNumbers(true);
@@ -73,11 +82,9 @@ void RangeChart::buildChart() {
         series->attachAxis(rangeAxis_);
         series->attachAxis(rateAxis_);
     }
-    setChart(chart);
-
-    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { fitRangeLabels(area.width()); });
     connect(rates_, &QBarSet::hovered, this, &RangeChart::showBarToolTip);
     connect(average_, &QLineSeries::hovered, this, &RangeChart::showAverageToolTip);
+    return chart;
 }
 
 void RangeChart::fitRangeLabels(qreal plotWidth) {
@@ -119,7 +126,7 @@ void RangeChart::showDistribution(const levora::Distribution& ranges) {
     average_->replace(QList<QPointF>{{lineStart, average}, {lineEnd, average}});
 
     detail::showValueRange(*rateAxis_, low, high);
-    chart()->setTitle(tr("Elasticity %1").arg(detail::elasticityText(ranges.ElasticityPosition)));
+    chart_->setTitle(tr("Elasticity %1").arg(detail::elasticityText(ranges.ElasticityPosition)));
     describe(ranges);
 }
 
@@ -128,7 +135,7 @@ void RangeChart::clear() {
     average_->clear();
     // The axis keeps a range, but none of its numbers may stay on screen.
     detail::blankValueAxis(*rateAxis_);
-    chart()->setTitle({});
+    chart_->setTitle({});
     setAccessibleDescription({});
 }
 

@@ -12,6 +12,7 @@
 #include <QChartView>
 
 class QBarSet;
+class QChart;
 class QBarSeries;
 class QCategoryAxis;
 class QLineSeries;
@@ -23,7 +24,8 @@ class RangeChart : public QChartView {
     Q_OBJECT
 
 public:
-    explicit RangeChart(QWidget* parent = nullptr);
+    /// Shows `first` from the start when given, else nothing.
+    explicit RangeChart(QWidget* parent = nullptr, const levora::Distribution* first = nullptr);
 
     /// Replaces what is shown by the ranges' tax rates and the average (in %).
     void showDistribution(const levora::Distribution& ranges);
@@ -34,12 +36,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildChart();
+    QChart* buildChart();
     void fitRangeLabels(qreal plotWidth);
     void showBarToolTip(bool hovered, int index);
     void showAverageToolTip(const QPointF& point, bool hovered);
     void describe(const levora::Distribution& ranges);
 
+    QChart* chart_ = nullptr;
     QBarSet* rates_ = nullptr;
     QBarSeries* bars_ = nullptr;
     QLineSeries* average_ = nullptr;
