@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace levora::distribution_ui::detail {
 
@@ -38,6 +39,14 @@ QString fromEngine(std::string_view text) {
 }
 
 } // namespace
+
+void showChart(QChartView& view, QChart* chart) {
+    if (view.chart() == chart) {
+        return;
+    }
+    const std::unique_ptr<QChart> previous(view.chart());
+    view.setChart(chart);
+}
 
 void applyDesktopLook(QChartView& view) { applyDesktopLook(view, *view.chart()); }
 

@@ -27,6 +27,10 @@ void applyDesktopLook(QChartView& view);
 /// shown takes its look without being laid out again.
 void applyDesktopLook(QChartView& view, QChart& chart);
 
+/// Shows the chart in the view, which takes it, and deletes the chart the
+/// view showed before: a view only lets go of a chart it is given another for.
+void showChart(QChartView& view, QChart* chart);
+
 /// Whether the event changes what applyDesktopLook reads (palette, font or
 /// locale), so that the look must be applied again.
 [[nodiscard]] bool changesLook(const QEvent& event);

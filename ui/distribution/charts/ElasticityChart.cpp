@@ -77,7 +77,7 @@ void ElasticityChart::buildChart() {
         connect(series, &QLineSeries::hovered, this,
                 [this, series](const QPointF& point, bool hovered) { showPointToolTip(*series, point, hovered); });
     }
-    setChart(chart);
+    detail::showChart(*this, chart);
     connect(chart, &QChart::plotAreaChanged, this,
             [this](const QRectF& area) { fitElasticityLabels(area.width()); });
 }

@@ -45,7 +45,7 @@ RangeChart::RangeChart(QWidget* parent, const levora::Distribution* first) : QCh
     } else {
         clear();
     }
-    setChart(chart);
+    detail::showChart(*this, chart);
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { fitRangeLabels(area.width()); });
 }
 
