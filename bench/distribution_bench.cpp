@@ -10,6 +10,7 @@
 // a frame on screen costs.
 
 #include "DistributionWindow.h"
+#include "paint_counter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,27 +28,13 @@
 
 namespace {
 
+using levora::bench::PaintCounter;
 using levora::distribution_ui::DistributionWindow;
 
 constexpr QSize windowSize(1100, 800);
 constexpr int rangeTab = 0;
 constexpr int elasticityTab = 1;
 constexpr int gridTab = 2;
-
-/// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
 
 template <class T>
 T& child(const QWidget& window, const char* name) {

@@ -4,27 +4,13 @@
 // same with the result panel and its labels painted.
 
 #include "main/Form1.h"
-
-#include <QEvent>
+#include "paint_counter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-/// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
+using levora::bench::PaintCounter;
 
 levora::ui::Form1& preparedWindow() {
     levora::ui::Form1& window = levora::forms::Form1.get();
