@@ -3,10 +3,11 @@
 // current table or chart to a file, and the About box.
 #include "DistributionWindow.h"
 
-#include "ExportAdapter.h"
 #include "TableCells.h"
 #include "charts/ElasticityChart.h"
 #include "charts/RangeChart.h"
+#include "export/FileExport.h"
+#include "export/TableClipboard.h"
 
 #include "levora/model_tables.h"
 #include "levora/report/distribution_rows.h"
@@ -188,11 +189,11 @@ QString DistributionWindow::currentTitle() const {
     const QString revenue = engineText(numberToText(state_.revenue().value_or(0), toolkit::userNumberFormat()));
     switch (currentView()) {
     case RangeView:
-        return copyTitle(tr("By income range"), revenue, engineText(ElasticityName(state_.elasticityPosition())));
+        return tableTitle(tr("By income range"), revenue, engineText(ElasticityName(state_.elasticityPosition())));
     case ElasticityView:
-        return copyTitle(tr("By elasticity"), revenue, {}, engineText(RangeName(state_.rangePosition() + 1)));
+        return tableTitle(tr("By elasticity"), revenue, {}, engineText(RangeName(state_.rangePosition() + 1)));
     default:
-        return copyTitle(tr("All ranges and elasticities"), revenue, {});
+        return tableTitle(tr("All ranges and elasticities"), revenue, {});
     }
 }
 
@@ -202,7 +203,7 @@ void DistributionWindow::copyTable() {
     }
     const QTableView* table = currentTable();
     const QModelIndexList selection = table->selectionModel()->selectedIndexes();
-    QGuiApplication::clipboard()->setMimeData(copiedCells(*table->model(), selection, currentTitle()));
+    QGuiApplication::clipboard()->setMimeData(tableMimeData(*table->model(), selection, currentTitle()));
 }
 
 QString DistributionWindow::chooseFile(const QString& caption, const QString& name, const QStringList& filters,
@@ -245,8 +246,9 @@ void DistributionWindow::exportTable() {
     }
     const std::optional<TableFile> file = tableFile(view, revenueEdit->text().toStdString(), *revenue,
                                                     state_.elasticityPosition(), state_.rangePosition());
-    const QString failure =
-        file ? saveTable(path, chosen == 1, file->rows, file->info) : tr("The table could not be computed.");
+    const QString failure = file ? writeTableFile(path, chosen == 1 ? TableFileFormat::Json : TableFileFormat::Csv,
+                                                  file->rows, file->info)
+                                 : tr("The table could not be computed.");
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, tr("Export table"), failure);
     }
@@ -265,7 +267,8 @@ void DistributionWindow::exportChart() {
     if (path.isEmpty()) {
         return;
     }
-    const QString failure = saveChart(*chart, path, chosen == 1);
+    const QString failure =
+        writeChartFile(*chart, path, chosen == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png);
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, tr("Export chart"), failure);
     }

@@ -13,11 +13,11 @@
 #include <cmath>
 #include <string>
 
-namespace levora::distribution {
+namespace levora::distribution_ui {
 namespace {
 
 QString couldNotSave(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("levora::distribution::FileExport", "Could not save “%1”: %2")
+    return QCoreApplication::translate("levora::distribution_ui::FileExport", "Could not save “%1”: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -25,7 +25,7 @@ QString couldNotSave(const QString& path, const QString& reason) {
 // failed without the device failing).
 QString reasonOf(const QSaveFile& file, const char* fallback) {
     return file.errorString().isEmpty() || file.error() == QFileDevice::NoError
-               ? QCoreApplication::translate("levora::distribution::FileExport", fallback)
+               ? QCoreApplication::translate("levora::distribution_ui::FileExport", fallback)
                : file.errorString();
 }
 
@@ -73,7 +73,7 @@ bool writeSvg(QWidget& chart, QSaveFile& file) {
     generator.setViewBox(QRect(QPoint(0, 0), chart.size()));
     generator.setResolution(chart.logicalDpiX());
     const QString name = chart.accessibleName();
-    generator.setTitle(name.isEmpty() ? QCoreApplication::translate("levora::distribution::FileExport",
+    generator.setTitle(name.isEmpty() ? QCoreApplication::translate("levora::distribution_ui::FileExport",
                                                                     "Levora Distribution chart")
                                       : name);
     generator.setDescription(chart.accessibleDescription());
@@ -95,7 +95,8 @@ QString writeTableFile(const QString& path, TableFileFormat format, const std::v
         writer.append(document, rows[i], i);
     }
     document += writer.finish();
-    return saveWhole(path, QT_TRANSLATE_NOOP("levora::distribution::FileExport", "the table could not be written"),
+    return saveWhole(path,
+                     QT_TRANSLATE_NOOP("levora::distribution_ui::FileExport", "the table could not be written"),
                      [&](QSaveFile& file) {
                          const auto size = static_cast<qint64>(document.size());
                          return file.write(document.data(), size) == size;
@@ -103,10 +104,11 @@ QString writeTableFile(const QString& path, TableFileFormat format, const std::v
 }
 
 QString writeChartFile(QWidget& chart, const QString& path, ChartFileFormat format) {
-    return saveWhole(path, QT_TRANSLATE_NOOP("levora::distribution::FileExport", "the chart could not be drawn"),
+    return saveWhole(path,
+                     QT_TRANSLATE_NOOP("levora::distribution_ui::FileExport", "the chart could not be drawn"),
                      [&](QSaveFile& file) {
                          return format == ChartFileFormat::Png ? writePng(chart, file) : writeSvg(chart, file);
                      });
 }
 
-} // namespace levora::distribution
+} // namespace levora::distribution_ui

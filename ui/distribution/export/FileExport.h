@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace levora::distribution {
+namespace levora::distribution_ui {
 
 enum class TableFileFormat { Csv, Json };
 enum class ChartFileFormat { Png, Svg };
@@ -29,4 +29,4 @@ enum class ChartFileFormat { Png, Svg };
 /// ratio, or as SVG at its size; same contract as writeTableFile.
 [[nodiscard]] QString writeChartFile(QWidget& chart, const QString& path, ChartFileFormat format);
 
-} // namespace levora::distribution
+} // namespace levora::distribution_ui

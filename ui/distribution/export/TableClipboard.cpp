@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace levora::distribution {
+namespace levora::distribution_ui {
 namespace {
 
 QString fromView(std::string_view text) {
@@ -147,15 +147,16 @@ QString htmlText(const QString& title, const std::vector<QStringList>& lines, bo
 QString tableTitle(const QString& view, const QString& revenue, const QString& elasticity, const QString& range) {
     QStringList parts{
         fromView(report::ModelName) + u' ' + fromView(report::modelVersion()), view,
-        QCoreApplication::translate("levora::distribution::TableClipboard", "revenue %1").arg(revenue)};
+        QCoreApplication::translate("levora::distribution_ui::TableClipboard", "revenue %1").arg(revenue)};
     if (!elasticity.isEmpty()) {
-        parts.append(
-            QCoreApplication::translate("levora::distribution::TableClipboard", "elasticity %1").arg(elasticity));
+        parts.append(QCoreApplication::translate("levora::distribution_ui::TableClipboard", "elasticity %1")
+                         .arg(elasticity));
     }
     if (!range.isEmpty()) {
-        parts.append(QCoreApplication::translate("levora::distribution::TableClipboard", "range %1").arg(range));
+        parts.append(
+            QCoreApplication::translate("levora::distribution_ui::TableClipboard", "range %1").arg(range));
     }
-    return parts.join(QCoreApplication::translate("levora::distribution::TableClipboard", " · ",
+    return parts.join(QCoreApplication::translate("levora::distribution_ui::TableClipboard", " · ",
                                                   "between the parts of a table's title"));
 }
 
@@ -168,4 +169,4 @@ QMimeData* tableMimeData(const QAbstractItemModel& model, const QModelIndexList&
     return data;
 }
 
-} // namespace levora::distribution
+} // namespace levora::distribution_ui

@@ -11,7 +11,7 @@
 class QAbstractItemModel;
 class QMimeData;
 
-namespace levora::distribution {
+namespace levora::distribution_ui {
 
 /// "Levora 1.01 · By income range · revenue 100 · elasticity 0.5": the model
 /// and its version, the view and its inputs; the elasticity is left out when
@@ -26,4 +26,4 @@ namespace levora::distribution {
 [[nodiscard]] QMimeData* tableMimeData(const QAbstractItemModel& model, const QModelIndexList& selection,
                                        const QString& title);
 
-} // namespace levora::distribution
+} // namespace levora::distribution_ui

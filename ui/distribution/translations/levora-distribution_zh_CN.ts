@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>levora::distribution::FileExport</name>
+    <name>levora::distribution_ui::FileExport</name>
     <message>
         <location filename="../export/FileExport.cpp" line="+20"/>
         <source>Could not save “%1”: %2</source>
@@ -11,7 +11,7 @@
     <message>
         <location line="+56"/>
         <source>Levora Distribution chart</source>
-        <translation>Levora Distribution 图表</translation>
+        <translation>Levora 税收负担分布图表</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -25,7 +25,7 @@
     </message>
 </context>
 <context>
-    <name>levora::distribution::TableClipboard</name>
+    <name>levora::distribution_ui::TableClipboard</name>
     <message>
         <location filename="../export/TableClipboard.cpp" line="+150"/>
         <source>revenue %1</source>
@@ -73,7 +73,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;About Levora Distribution</source>
-        <translation>关于 Levora Distribution(&amp;A)</translation>
+        <translation>关于 Levora 税收负担分布(&amp;A)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -145,17 +145,17 @@
     <message>
         <location line="+13"/>
         <source>About Levora Distribution</source>
-        <translation>关于 Levora Distribution</translation>
+        <translation>关于 Levora 税收负担分布</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;Levora Distribution&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;The tax burden, the tax rate, the progressivity and the redistribution effect of Levora&apos;s tax model for every income range and every elasticity at once.&lt;/p&gt;&lt;p&gt;Levora is free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Levora Distribution&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../DistributionWindow.cpp" line="+72"/>
         <source>Levora Distribution</source>
-        <translation>Levora Distribution</translation>
+        <translation>Levora 税收负担分布</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -24,7 +24,7 @@
 #include <ostream>
 #include <string>
 
-namespace levora::distribution {
+namespace levora::distribution_ui {
 namespace {
 
 constexpr int ElasticityOfHalf = 14; // "0.5"
@@ -256,4 +256,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
-} // namespace levora::distribution
+} // namespace levora::distribution_ui

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace levora::distribution {
+namespace levora::distribution_ui {
 namespace {
 
 QString version() {
@@ -124,4 +124,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
-} // namespace levora::distribution
+} // namespace levora::distribution_ui
