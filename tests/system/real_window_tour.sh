@@ -33,18 +33,7 @@ source "$here/session.sh"
 # shellcheck source-path=SCRIPTDIR source=tour_session.sh
 source "$here/tour_session.sh"
 
-python=/usr/bin/python3
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon dbus-send import
-[[ -x "$bus_launcher" ]] || skip "the AT-SPI bus launcher is not installed (at-spi2-core)"
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    skip "the AT-SPI Python bindings are not installed (python3-gi, gir1.2-atspi-2.0)"
-[[ "$ratio" =~ ^[1-4]$ ]] || fail "RATIO must be a whole number from 1 to 4, not $ratio"
-[[ -x "$program" ]] || fail "$program is not a program"
-program=$(readlink -f "$program")
-
-screen_width=$((1024 * ratio))
-screen_height=$((768 * ratio))
+prepare_tour
 main_title='^Levora for N\.Korea$'
 help_title='^Help - .*$'
 

@@ -1,9 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash disable=SC2154
+# shellcheck shell=bash disable=SC2154,SC2034
 # What the real-window tours share, sourced after session.sh: the
 # accessibility bus, the program started as a new user starts it, its end,
 # the screenshots of the steps and the accessibility queries. The tour sets
-# work, bus_launcher, python, here, ratio, program and shots first.
+# work, here, ratio, program and shots first.
+
+python=/usr/bin/python3
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+
+# Skips the tour where a tool it needs is missing, checks its arguments and
+# sets the screen's size for the ratio.
+prepare_tour() {
+    require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon dbus-send import
+    [[ -x "$bus_launcher" ]] || skip "the AT-SPI bus launcher is not installed (at-spi2-core)"
+    "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        skip "the AT-SPI Python bindings are not installed (python3-gi, gir1.2-atspi-2.0)"
+    [[ "$ratio" =~ ^[1-4]$ ]] || fail "RATIO must be a whole number from 1 to 4, not $ratio"
+    [[ -x "$program" ]] || fail "$program is not a program"
+    program=$(readlink -f "$program")
+    screen_width=$((1024 * ratio))
+    screen_height=$((768 * ratio))
+}
 
 start_accessibility_bus() {
     DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$bus_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
