@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "pixels.h"
+
 #include <levora/pictures.h>
 
 #include <gtest/gtest.h>
@@ -106,16 +108,7 @@ QString fileName(const QString& name, const Density& density) {
 
 QImage argb(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
 
-// How many pixels differ between two images of the same size.
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return count;
-}
+using levora::testing::differingPixels;
 
 // How many pixels differ from the picture's most common colour, its background.
 int pixelsOffBackground(const QImage& image) {

@@ -6,6 +6,7 @@
 // the geometry test runs this program once more at ratio 1 and compares.
 
 #include "modal.h"
+#include "pixels.h"
 
 #include "help/MDIForm1.h"
 #include "main/Form1.h"
@@ -76,7 +77,7 @@ QString fileWithPixels(const QImage& pixels, int scale) {
     static const std::map<QString, QImage> twice = pictureFiles(2);
     const QImage wanted = argb(pixels);
     for (const auto& [path, image] : scale == 2 ? twice : single) {
-        if (image == wanted) {
+        if (testing::samePixels(image, wanted)) {
             return path;
         }
     }
@@ -419,7 +420,7 @@ TEST_F(HighDpiTest, TheHandCursorIsDrawnForTheRatioWithItsHotSpotInLogicalPixels
     EXPECT_EQ(hand.hotSpot(), QPoint(pictures::HandCursorHotX, pictures::HandCursorHotY));
     const QString file = scale == 2 ? QStringLiteral(":/pictures/hand_cursor@2x.png")
                                     : QStringLiteral(":/pictures/hand_cursor.png");
-    EXPECT_EQ(argb(hand.pixmap().toImage()), argb(QImage(file)));
+    EXPECT_TRUE(testing::samePixels(argb(hand.pixmap().toImage()), argb(QImage(file))));
     // At the hot spot the finger's tip, whichever the file.
     const QPoint tip = hand.hotSpot() * scale;
     EXPECT_EQ(qAlpha(hand.pixmap().toImage().pixel(tip)), 255);
@@ -449,7 +450,8 @@ TEST_F(HighDpiTest, WindowIconsAreDrawnForTheRatio) {
         const QPixmap pixmap = window->windowIcon().pixmap(QSize(icon.size, icon.size), scale);
         EXPECT_EQ(pixmap.devicePixelRatio(), scale);
         const QString suffix = scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
-        EXPECT_EQ(argb(pixmap.toImage()), argb(QImage(QStringLiteral(":/pictures/") + icon.picture + suffix)));
+        EXPECT_TRUE(testing::samePixels(argb(pixmap.toImage()),
+                                        argb(QImage(QStringLiteral(":/pictures/") + icon.picture + suffix))));
     }
 }
 
