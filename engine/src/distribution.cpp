@@ -20,7 +20,7 @@ Expected<Estimation, EstimationError> row(const detail::ElasticityStep& step, in
     }
     Estimation result;
     result.numbers = *numbers;
-    result.BurdenText = detail::burdenText(result.numbers.TaxBurden, p, format);
+    result.BurdenText = detail::burdenText(result.numbers, format);
     result.ProgressivityText = shared.ProgressivityText;
     result.RedistributionText = shared.RedistributionText;
     return result;

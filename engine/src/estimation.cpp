@@ -22,22 +22,37 @@ constexpr int lastRange = RangeCount;
 
 constexpr std::size_t column(int range) { return static_cast<std::size_t>(range - 1); }
 
-// The range whose coefficient gives the burden, and the prefix that marks the
-// burden of the open-ended first and last ranges as a bound.
+// The range whose coefficient gives the burden, and how that burden bounds the
+// burden of the open-ended first and last ranges. Burdens rise with income
+// for a tax and fall with it for a subsidy (a negative revenue), so the
+// bounds turn round with the revenue's sign.
 struct BurdenSource {
     int range;
-    std::string_view prefix;
+    BurdenBound bound;
 };
 
-BurdenSource burdenSource(int p) {
+BurdenSource burdenSource(int p, double R) {
     const int k = p + 1;
+    const bool subsidy = R < 0;
     if (k == firstRange) {
-        return {firstRange + 1, "<"};
+        return {firstRange + 1, subsidy ? BurdenBound::Lower : BurdenBound::Upper};
     }
     if (k == lastRange) {
-        return {lastRange - 1, ">"};
+        return {lastRange - 1, subsidy ? BurdenBound::Upper : BurdenBound::Lower};
     }
-    return {k, ""};
+    return {k, BurdenBound::None};
+}
+
+std::string_view boundPrefix(BurdenBound bound) {
+    switch (bound) {
+    case BurdenBound::Upper:
+        return "<";
+    case BurdenBound::Lower:
+        return ">";
+    case BurdenBound::None:
+        break;
+    }
+    return "";
 }
 
 bool allFinite(const EstimationNumbers& n) {
@@ -97,8 +112,11 @@ Expected<EstimationNumbers, EstimationError> rangeStep(const ElasticityStep& ste
     const auto& c = taxCoefficients[static_cast<std::size_t>(e)];
     EstimationNumbers n;
     n.ScaledRevenue = step.r;
-    n.BurdenRange = burdenSource(p).range;
+    const BurdenSource source = burdenSource(p, step.r);
+    n.BurdenRange = source.range;
     n.TaxBurden = Int(step.r * c[column(n.BurdenRange)]);
+    n.Bound = source.bound;
+    n.TaxExceedsIncome = step.r * c[column(p + 1)] > rangeIncomesAsDouble[column(p + 1)];
     n.TaxRate = step.taxRates[static_cast<std::size_t>(p)];
     n.ElasticitySum = step.S;
     n.AverageTaxRate = step.t;
@@ -112,8 +130,8 @@ Expected<EstimationNumbers, EstimationError> rangeStep(const ElasticityStep& ste
     return n;
 }
 
-std::string burdenText(double taxBurden, int p, const NumberFormat& format) {
-    return std::string(burdenSource(p).prefix) + numberToText(taxBurden, format) + ".";
+std::string burdenText(const EstimationNumbers& n, const NumberFormat& format) {
+    return std::string(boundPrefix(n.Bound)) + numberToText(n.TaxBurden, format) + ".";
 }
 
 std::string hppmText(double hppm, const NumberFormat& format) { return numberToText(hppm, format) + " hppm."; }
@@ -139,7 +157,7 @@ Expected<Estimation, EstimationError> estimate(double R, int e, int p, const Num
     Estimation result;
     result.numbers = *numbers;
     const EstimationNumbers& n = result.numbers;
-    result.BurdenText = detail::burdenText(n.TaxBurden, p, format);
+    result.BurdenText = detail::burdenText(n, format);
     result.ProgressivityText = detail::hppmText(n.G, format);
     result.RedistributionText = detail::hppmText(n.D, format);
     return result;

@@ -38,8 +38,8 @@ struct ElasticityStep {
 /// The numbers of range position p (known to be valid) under the step.
 [[nodiscard]] Expected<EstimationNumbers, EstimationError> rangeStep(const ElasticityStep& step, int e, int p);
 
-/// The burden text of range position p: "609.", "<67.", ">7782.".
-[[nodiscard]] std::string burdenText(double taxBurden, int p, const NumberFormat& format);
+/// The burden text of a range's numbers: "609.", "<67.", ">7782.".
+[[nodiscard]] std::string burdenText(const EstimationNumbers& n, const NumberFormat& format);
 
 /// The text of an hppm value: "1124 hppm.".
 [[nodiscard]] std::string hppmText(double hppm, const NumberFormat& format);

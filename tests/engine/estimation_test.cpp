@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace levora {
@@ -111,20 +112,48 @@ TEST(Estimation, ZeroElasticityShowsZeroWithoutSign) {
 }
 
 TEST(Estimation, BurdenComesFromTheNeighbourForTheOpenRanges) {
-    for (int p = 0; p < RangeCount; ++p) {
-        const auto result = estimate(100, elasticity0_5, p);
-        ASSERT_TRUE(result);
-        const int expectedRange = p == 0 ? 2 : p == RangeCount - 1 ? RangeCount - 1 : p + 1;
-        EXPECT_EQ(result->numbers.BurdenRange, expectedRange) << p;
-        const char expectedPrefix = p == 0 ? '<' : p == RangeCount - 1 ? '>' : '\0';
-        const char prefix = result->BurdenText.front();
-        if (expectedPrefix != '\0') {
-            EXPECT_EQ(prefix, expectedPrefix) << p;
-        } else {
-            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(prefix))) << p;
+    // A tax's burdens rise with income, a subsidy's fall: range 2's burden
+    // bounds range 1's from above for a tax and from below for a subsidy.
+    struct Case {
+        double R;
+        char first, last;
+        BurdenBound firstBound, lastBound;
+    };
+    for (const Case& given : {Case{100, '<', '>', BurdenBound::Upper, BurdenBound::Lower},
+                              Case{-50, '>', '<', BurdenBound::Lower, BurdenBound::Upper}}) {
+        for (int p = 0; p < RangeCount; ++p) {
+            const auto result = estimate(given.R, elasticity0_5, p);
+            ASSERT_TRUE(result);
+            const int expectedRange = p == 0 ? 2 : p == RangeCount - 1 ? RangeCount - 1 : p + 1;
+            EXPECT_EQ(result->numbers.BurdenRange, expectedRange) << p;
+            const char expectedPrefix = p == 0 ? given.first : p == RangeCount - 1 ? given.last : '\0';
+            const BurdenBound expectedBound = p == 0                ? given.firstBound
+                                              : p == RangeCount - 1 ? given.lastBound
+                                                                    : BurdenBound::None;
+            EXPECT_EQ(result->numbers.Bound, expectedBound) << p;
+            const char prefix = result->BurdenText.front();
+            if (expectedPrefix != '\0') {
+                EXPECT_EQ(prefix, expectedPrefix) << p;
+            } else {
+                EXPECT_TRUE(prefix == '-' || std::isdigit(static_cast<unsigned char>(prefix))) << p;
+            }
+            const double r = given.R / 1.8;
+            EXPECT_EQ(result->numbers.TaxBurden, std::floor(r * TaxCoefficient(expectedRange, elasticity0_5)))
+                << p;
         }
-        const double r = 100 / 1.8;
-        EXPECT_EQ(result->numbers.TaxBurden, std::floor(r * TaxCoefficient(expectedRange, elasticity0_5))) << p;
+    }
+    EXPECT_EQ(estimate(-50, 12, 0)->BurdenText, ">-54.");
+    EXPECT_EQ(estimate(-50, 12, RangeCount - 1)->BurdenText, "<-3245.");
+}
+
+TEST(Estimation, TaxExceedsIncomeWhereTheRangesOwnTaxIsAboveItsIncome) {
+    // At 200 and -0.9 a person earning 1,500 won pays 1,938 won.
+    const auto poorest = estimate(200, 0, 0);
+    ASSERT_TRUE(poorest);
+    EXPECT_TRUE(poorest->numbers.TaxExceedsIncome);
+    EXPECT_GT(poorest->numbers.TaxRate, 3.4);
+    for (const auto& [R, e, p] : {std::tuple{100.0, 14, 0}, {200.0, 0, 12}, {-200.0, 0, 0}}) {
+        EXPECT_FALSE(estimate(R, e, p)->numbers.TaxExceedsIncome) << R << ' ' << e << ' ' << p;
     }
 }
 

@@ -20,11 +20,22 @@ enum class EstimationError {
     NonFiniteValue,       ///< the revenue or an intermediate value is not finite
 };
 
+/// Whether a burden stands for its own range or bounds it: the open first and
+/// last ranges show a neighbour's burden, which bounds theirs from above or
+/// below as the revenue is a tax or a subsidy.
+enum class BurdenBound {
+    None,  ///< the range's own burden
+    Upper, ///< the range's burden is at most this (range 1 of a tax, range 25 of a subsidy)
+    Lower, ///< the range's burden is at least this (range 25 of a tax, range 1 of a subsidy)
+};
+
 /// The numbers of one estimation, in the order they are computed.
 struct EstimationNumbers {
-    double ScaledRevenue = 0;  ///< r = R / 1.8
-    int BurdenRange = 0;       ///< the range k (2..24) whose coefficient gives the burden
-    double TaxBurden = 0;      ///< Int(r × coefficient of k), in won
+    double ScaledRevenue = 0;              ///< r = R / 1.8
+    int BurdenRange = 0;                   ///< the range k (2..24) whose coefficient gives the burden
+    double TaxBurden = 0;                  ///< Int(r × coefficient of k), in won
+    BurdenBound Bound = BurdenBound::None; ///< how TaxBurden relates to the range's own burden
+    bool TaxExceedsIncome = false;         ///< the range's own tax r × c(p+1) is above its income
     double TaxRate = 0;        ///< the range's own tax rate r × c(p+1) / y(p+1), the term of S for range p+1
     double ElasticitySum = 0;  ///< S, the sum of the 25 ranges' tax rates
     double AverageTaxRate = 0; ///< t = r / IncomeBase
@@ -37,7 +48,7 @@ struct EstimationNumbers {
 /// An estimation with the texts the result labels show.
 struct Estimation {
     EstimationNumbers numbers;
-    std::string BurdenText;         ///< "609.", "<67.", ">7782.", "-610."
+    std::string BurdenText;         ///< "609.", "<67.", ">7782.", "-610."; "<" an upper bound, ">" a lower
     std::string ProgressivityText;  ///< "1124 hppm."
     std::string RedistributionText; ///< "172 hppm."
 };
