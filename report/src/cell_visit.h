@@ -11,6 +11,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace levora::report::detail {
@@ -31,6 +33,10 @@ public:
                                   : std::to_chars(buffer_.data(), end, value);
         length_ = static_cast<std::size_t>(result.ptr - buffer_.data());
     }
+    explicit ShortestText(long long value) {
+        const auto result = std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), value);
+        length_ = static_cast<std::size_t>(result.ptr - buffer_.data());
+    }
     [[nodiscard]] std::string_view view() const { return {buffer_.data(), length_}; }
 
 private:
@@ -38,54 +44,85 @@ private:
     std::size_t length_ = 0;
 };
 
-/// Calls visit(kind, text) for each written column of the row, the id only when withId.
+inline std::string_view boundName(BurdenBound bound) {
+    switch (bound) {
+    case BurdenBound::Upper:
+        return "upper";
+    case BurdenBound::Lower:
+        return "lower";
+    case BurdenBound::None:
+        break;
+    }
+    return {};
+}
+
+/// Calls visit(kind, text) for each written column of the row, the id only
+/// when withId, then the row's own columns, `extraCount` of them.
 template <class Visit>
-void visitCells(const ResultRow& row, bool withId, Visit&& visit) {
+void visitCells(const ResultRow& row, bool withId, std::size_t extraCount, Visit&& visit) {
     const auto text = [&](std::string_view value) { visit(Cell::Kind::Text, value); };
     const auto number = [&](double value) { visit(Cell::Kind::Number, ShortestText(value).view()); };
+    const auto whole = [&](long long value) { visit(Cell::Kind::Number, ShortestText(value).view()); };
     const auto empty = [&] { visit(Cell::Kind::Empty, std::string_view()); };
+    const auto optionalText = [&](const std::optional<std::string>& value) {
+        if (value) {
+            text(*value);
+        } else {
+            empty();
+        }
+    };
+    const auto optionalNumber = [&](bool present, double value) {
+        if (present) {
+            number(value);
+        } else {
+            empty();
+        }
+    };
     if (withId) {
-        if (row.id) {
-            text(*row.id);
+        optionalText(row.id);
+    }
+    text(statusName(row.status));
+    optionalNumber(row.revenue.has_value(), row.revenue.value_or(0));
+    optionalNumber(row.elasticityPosition.has_value(), elasticityValue(row.elasticityPosition.value_or(0)));
+    optionalNumber(row.rangePosition.has_value(), row.rangePosition.value_or(0) + 1.0);
+    if (row.estimation) {
+        const int rangeNumber = row.rangePosition.value_or(0) + 1;
+        const Estimation& result = *row.estimation;
+        const EstimationNumbers& n = result.numbers;
+        text(RangeName(rangeNumber));
+        whole(RangeIncome(rangeNumber));
+        number(n.TaxBurden);
+        text(result.BurdenText);
+        number(n.TaxRate);
+        number(n.AverageTaxRate);
+        number(n.g);
+        whole(wholeHppm(n.G));
+        text(result.ProgressivityText);
+        number(n.d);
+        whole(wholeHppm(n.D));
+        text(result.RedistributionText);
+        if (n.Bound == BurdenBound::None) {
+            empty();
+        } else {
+            text(boundName(n.Bound));
+        }
+        visit(Cell::Kind::Boolean, n.TaxExceedsIncome ? std::string_view("true") : std::string_view("false"));
+    } else {
+        constexpr int resultColumns = 14;
+        for (int i = 0; i < resultColumns; ++i) {
+            empty();
+        }
+    }
+    optionalText(row.revenueInput);
+    optionalText(row.elasticityInput);
+    optionalText(row.rangeInput);
+    for (std::size_t i = 0; i < extraCount; ++i) {
+        if (i < row.extras.size()) {
+            text(row.extras[i]);
         } else {
             empty();
         }
     }
-    text(statusName(row.status));
-    if (!row.estimation) {
-        // A bad row's inputs could not be read: they are absent, not empty texts.
-        const bool inputsRead = row.status != Status::BadRow;
-        for (const std::string* input : {&row.revenue, &row.elasticity, &row.range}) {
-            if (inputsRead) {
-                text(*input);
-            } else {
-                empty();
-            }
-        }
-        constexpr int resultColumns = 12;
-        for (int i = 0; i < resultColumns; ++i) {
-            empty();
-        }
-        return;
-    }
-    text(row.revenue);
-    text(row.elasticity);
-    const int rangeNumber = row.rangePosition + 1;
-    const Estimation& result = *row.estimation;
-    const EstimationNumbers& n = result.numbers;
-    number(rangeNumber);
-    text(RangeName(rangeNumber));
-    number(RangeIncome(rangeNumber));
-    number(n.TaxBurden);
-    text(result.BurdenText);
-    number(n.TaxRate);
-    number(n.AverageTaxRate);
-    number(n.g);
-    number(n.G);
-    text(result.ProgressivityText);
-    number(n.d);
-    number(n.D);
-    text(result.RedistributionText);
 }
 
 } // namespace levora::report::detail

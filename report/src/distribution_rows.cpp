@@ -9,10 +9,13 @@ namespace levora::report {
 namespace {
 
 void appendDistribution(std::vector<ResultRow>& rows, const std::string& revenueText, double R,
-                        const Distribution& ranges) {
+                        const Distribution& ranges, bool elasticityGiven) {
     for (std::size_t p = 0; p < ranges.rows.size(); ++p) {
         rows.push_back(
             acceptedRow(revenueText, R, ranges.ElasticityPosition, static_cast<int>(p), ranges.rows[p]));
+        if (elasticityGiven) {
+            rows.back().elasticityInput = std::string(ElasticityName(ranges.ElasticityPosition));
+        }
     }
 }
 
@@ -21,7 +24,7 @@ void appendDistribution(std::vector<ResultRow>& rows, const std::string& revenue
 std::vector<ResultRow> distributionRows(const std::string& revenueText, double R, const Distribution& ranges) {
     std::vector<ResultRow> rows;
     rows.reserve(ranges.rows.size());
-    appendDistribution(rows, revenueText, R, ranges);
+    appendDistribution(rows, revenueText, R, ranges, true);
     return rows;
 }
 
@@ -30,6 +33,7 @@ std::vector<ResultRow> profileRows(const std::string& revenueText, double R, con
     rows.reserve(profile.rows.size());
     for (std::size_t e = 0; e < profile.rows.size(); ++e) {
         rows.push_back(acceptedRow(revenueText, R, static_cast<int>(e), profile.RangePosition, profile.rows[e]));
+        rows.back().rangeInput = std::to_string(profile.RangePosition + 1);
     }
     return rows;
 }
@@ -38,7 +42,7 @@ std::vector<ResultRow> gridRows(const std::string& revenueText, double R, const 
     std::vector<ResultRow> rows;
     rows.reserve(static_cast<std::size_t>(ElasticityCount) * static_cast<std::size_t>(RangeCount));
     for (const Distribution& ranges : grid.byElasticity) {
-        appendDistribution(rows, revenueText, R, ranges);
+        appendDistribution(rows, revenueText, R, ranges, false);
     }
     return rows;
 }

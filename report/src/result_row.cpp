@@ -4,6 +4,7 @@
 #include "levora/model_tables.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <utility>
 
@@ -37,15 +38,13 @@ std::string_view statusName(Status status) { return textsOf(status).name; }
 
 std::string_view statusMessage(Status status) { return textsOf(status).message; }
 
-ResultRow acceptedRow(std::string revenueText, double R, int e, int p, Estimation estimation) {
+ResultRow acceptedRow(std::string revenueInput, double R, int e, int p, Estimation estimation) {
     ResultRow row;
     row.status = Status::Ok;
-    row.revenue = std::move(revenueText);
-    row.roundedRevenue = R;
-    row.elasticity = std::string(ElasticityName(e));
-    row.range = std::to_string(p + 1);
+    row.revenue = R;
     row.elasticityPosition = e;
     row.rangePosition = p;
+    row.revenueInput = std::move(revenueInput);
     row.estimation = std::move(estimation);
     return row;
 }
@@ -53,10 +52,17 @@ ResultRow acceptedRow(std::string revenueText, double R, int e, int p, Estimatio
 ResultRow rejectedRow(Status status, std::string revenue, std::string elasticity, std::string range) {
     ResultRow row;
     row.status = status;
-    row.revenue = std::move(revenue);
-    row.elasticity = std::move(elasticity);
-    row.range = std::move(range);
+    row.revenueInput = std::move(revenue);
+    row.elasticityInput = std::move(elasticity);
+    row.rangeInput = std::move(range);
     return row;
+}
+
+double elasticityValue(int e) {
+    const std::string_view name = ElasticityName(e);
+    double value = 0;
+    std::from_chars(name.data(), name.data() + name.size(), value);
+    return value;
 }
 
 } // namespace levora::report

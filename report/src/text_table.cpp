@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_table.h"
 
+#include "cell_visit.h"
 #include "levora/model_tables.h"
+#include "levora/report/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <vector>
+
+// Columns are laid out by display width, so that wide characters take their
+// two columns. A cell wider than its column (a long id, a batch's label, an
+// input as given) is written whole, and the rest of its row goes on on a
+// line of its own, at the columns' places: a stream of rows stays aligned
+// without knowing its widest cell in advance.
 
 namespace levora::report::detail {
 namespace {
@@ -20,7 +29,7 @@ struct Column {
 };
 
 constexpr Column idColumn{"Id", 8, Align::Left};
-constexpr std::array<Column, 8> columns = {{
+constexpr std::array<Column, 9> columns = {{
     {"Revenue", 10, Align::Right},
     {"Elasticity", 10, Align::Right},
     {"Income range (won)", 18, Align::Left},
@@ -29,8 +38,11 @@ constexpr std::array<Column, 8> columns = {{
     {"Tax rate", 9, Align::Right},
     {"Progressivity", 14, Align::Right},
     {"Redistribution", 14, Align::Right},
+    {"Note", 18, Align::Left},
 }};
-constexpr std::string_view gap = "  ";
+constexpr std::size_t firstResultColumn = 3; // where a rejected row's reason starts
+constexpr std::size_t gap = 2;
+constexpr std::size_t extraWidth = 8; // the least width of a batch's own column
 
 // Line breaks and tabs in a text the user gave would break the table's lines.
 std::string oneLine(std::string_view text) {
@@ -40,16 +52,55 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-void appendCell(std::string& out, std::string_view text, const Column& column) {
-    const std::size_t padding = column.width > text.size() ? column.width - text.size() : 0;
-    if (column.align == Align::Right) {
-        out.append(padding, ' ');
+// The table's columns for a document: the id, the model's, a batch's own.
+std::vector<Column> layout(const DocumentInfo& info) {
+    std::vector<Column> all;
+    if (info.withId) {
+        all.push_back(idColumn);
     }
-    out += text;
-    if (column.align == Align::Left) {
-        out.append(padding, ' ');
+    all.insert(all.end(), columns.begin(), columns.end());
+    for (const std::string& name : info.extraColumns) {
+        all.push_back({name, std::max(extraWidth, displayWidth(name)), Align::Left});
     }
+    return all;
 }
+
+// Writes one table line cell by cell at the columns' places.
+class Line {
+public:
+    Line(std::string& out, const std::vector<Column>& layout) : out_(out), layout_(layout) {}
+
+    // The text in column `index`, or spanning the columns up to `last`.
+    void cell(std::size_t index, std::string_view text) { span(index, index, text); }
+    void span(std::size_t index, std::size_t last, std::string_view text) {
+        if (text.empty()) {
+            return;
+        }
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < index; ++i) {
+            start += layout_[i].width + gap;
+        }
+        std::size_t width = 0;
+        for (std::size_t i = index; i <= last; ++i) {
+            width += layout_[i].width + (i > index ? gap : 0);
+        }
+        if (column_ > 0 && column_ + gap > start) {
+            out_ += '\n';
+            column_ = 0;
+        }
+        const std::size_t textWidth = displayWidth(text);
+        const std::size_t padding = layout_[index].align == Align::Right && textWidth < width ? width - textWidth : 0;
+        out_.append(start + padding - column_, ' ');
+        out_ += text;
+        column_ = start + padding + textWidth;
+    }
+    void end() { out_ += '\n'; }
+
+private:
+    std::string& out_;
+    const std::vector<Column>& layout_;
+    std::size_t column_ = 0;
+};
 
 std::string percent(double rate) {
     std::array<char, 48> buffer{};
@@ -57,12 +108,6 @@ std::string percent(double rate) {
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rate * 100,
                                       std::chars_format::fixed, decimals);
     return std::string(buffer.data(), result.ptr) + " %";
-}
-
-void trimTrailingBlanks(std::string& out) {
-    while (!out.empty() && out.back() == ' ') {
-        out.pop_back();
-    }
 }
 
 } // namespace
@@ -79,56 +124,57 @@ std::string textTableHead(const DocumentInfo& info) {
         out += oneLine(value);
         separator = ", ";
     }
-    out += "\n\n";
-    if (info.withId) {
-        appendCell(out, idColumn.title, idColumn);
-        out += gap;
+    out += "\nA simulated income distribution of North Korea (2002); real, not statutory, burdens in won;\n"
+           "revenue in hundreds of millions of won; 1 hppm = 0.0001.\n\n";
+    const auto all = layout(info);
+    Line line(out, all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        line.cell(i, oneLine(all[i].title));
     }
-    for (const Column& column : columns) {
-        appendCell(out, column.title, column);
-        out += gap;
-    }
-    trimTrailingBlanks(out);
-    out += '\n';
+    line.end();
     return out;
 }
 
-void appendTextTableRow(std::string& out, const ResultRow& row, bool withId) {
-    const std::size_t lineStart = out.size();
-    if (withId) {
-        appendCell(out, oneLine(row.id.value_or("")), idColumn);
-        out += gap;
+void appendTextTableRow(std::string& out, const ResultRow& row, const DocumentInfo& info) {
+    const auto all = layout(info);
+    Line line(out, all);
+    const std::size_t first = info.withId ? 1 : 0; // the revenue's column
+    if (info.withId) {
+        line.cell(0, oneLine(row.id.value_or("")));
     }
-    appendCell(out, oneLine(row.revenue), columns[0]);
-    out += gap;
-    if (!row.estimation) {
-        appendCell(out, oneLine(row.elasticity), columns[1]);
-        out += gap;
-        appendCell(out, oneLine(row.range), columns[2]);
-        out += gap;
-        out += "rejected: ";
-        out += statusMessage(row.status);
-        out += '\n';
-        return;
+    if (row.estimation) {
+        const int rangeNumber = row.rangePosition.value_or(0) + 1;
+        const Estimation& result = *row.estimation;
+        const std::array<std::string, 9> texts = {
+            std::string(ShortestText(row.revenue.value_or(0)).view()),
+            std::string(ElasticityName(row.elasticityPosition.value_or(0))),
+            std::string(RangeName(rangeNumber)),
+            std::to_string(RangeIncome(rangeNumber)),
+            result.BurdenText,
+            percent(result.numbers.TaxRate),
+            result.ProgressivityText,
+            result.RedistributionText,
+            result.numbers.TaxExceedsIncome ? "tax exceeds income" : "",
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            line.cell(first + i, texts.at(i));
+        }
+    } else {
+        // The inputs as given; where a many-row request gave none, the list's entry.
+        line.cell(first, oneLine(row.revenueInput.value_or("")));
+        line.cell(first + 1, row.elasticityInput ? oneLine(*row.elasticityInput)
+                             : row.elasticityPosition ? std::string(ElasticityName(*row.elasticityPosition))
+                                                      : std::string());
+        line.cell(first + 2, row.rangeInput ? oneLine(*row.rangeInput)
+                             : row.rangePosition ? std::to_string(*row.rangePosition + 1)
+                                                 : std::string());
+        line.span(first + firstResultColumn, first + columns.size() - 1,
+                  "rejected: " + std::string(statusMessage(row.status)));
     }
-    const int rangeNumber = row.rangePosition + 1;
-    const Estimation& result = *row.estimation;
-    const std::array<std::string, 7> texts = {
-        std::string(ElasticityName(row.elasticityPosition)),
-        std::string(RangeName(rangeNumber)),
-        std::to_string(RangeIncome(rangeNumber)),
-        result.BurdenText,
-        percent(result.numbers.TaxRate),
-        result.ProgressivityText,
-        result.RedistributionText,
-    };
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        appendCell(out, texts.at(i), columns.at(i + 1));
-        out += gap;
+    for (std::size_t i = 0; i < info.extraColumns.size() && i < row.extras.size(); ++i) {
+        line.cell(first + columns.size() + i, oneLine(row.extras[i]));
     }
-    const std::size_t end = out.find_last_not_of(' ');
-    out.resize(std::max(end + 1, lineStart));
-    out += '\n';
+    line.end();
 }
 
 } // namespace levora::report::detail

@@ -10,10 +10,10 @@
 
 namespace levora::report::detail {
 
-/// The heading: the model and the inputs, then the column titles.
+/// The heading: the model and the inputs, what the numbers rest on, then the column titles.
 [[nodiscard]] std::string textTableHead(const DocumentInfo& info);
 
 /// One row of the table; a rejected row says why in words.
-void appendTextTableRow(std::string& out, const ResultRow& row, bool withId);
+void appendTextTableRow(std::string& out, const ResultRow& row, const DocumentInfo& info);
 
 } // namespace levora::report::detail

@@ -18,9 +18,17 @@
 namespace levora::report {
 namespace {
 
-std::span<const std::string_view> writtenNames(bool withId) {
+std::span<const std::string_view> resultNames(bool withId) {
     return withId ? std::span<const std::string_view>(ColumnNames)
                   : std::span<const std::string_view>(ColumnNames).subspan(1);
+}
+
+// Every column's name in order: the result columns, then a batch's own.
+std::vector<std::string_view> writtenNames(const DocumentInfo& info) {
+    const auto results = resultNames(info.withId);
+    std::vector<std::string_view> names(results.begin(), results.end());
+    names.insert(names.end(), info.extraColumns.begin(), info.extraColumns.end());
+    return names;
 }
 
 bool needsQuotes(std::string_view field) {
@@ -114,21 +122,23 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendJsonObject(std::string& out, const ResultRow& row, bool withId) {
-    const auto names = writtenNames(withId);
+void appendJsonObject(std::string& out, const ResultRow& row, const DocumentInfo& info) {
+    const auto names = resultNames(info.withId);
     std::size_t column = 0;
     out += '{';
-    detail::visitCells(row, withId, [&](Cell::Kind kind, std::string_view value) {
+    detail::visitCells(row, info.withId, info.extraColumns.size(), [&](Cell::Kind kind, std::string_view value) {
         if (column > 0) {
             out += ',';
         }
-        appendJsonString(out, names[column++]);
+        appendJsonString(out, column < names.size() ? names[column] : info.extraColumns[column - names.size()]);
+        ++column;
         out += ':';
         switch (kind) {
         case Cell::Kind::Empty:
             out += "null";
             break;
         case Cell::Kind::Number:
+        case Cell::Kind::Boolean:
             out += value;
             break;
         case Cell::Kind::Text:
@@ -141,16 +151,17 @@ void appendJsonObject(std::string& out, const ResultRow& row, bool withId) {
 
 // One delimited line of the row's cells.
 template <class AppendField>
-void appendDelimitedRow(std::string& out, const ResultRow& row, bool withId, char separator,
+void appendDelimitedRow(std::string& out, const ResultRow& row, const DocumentInfo& info, char separator,
                         AppendField appendField) {
     bool first = true;
-    detail::visitCells(row, withId, [&](Cell::Kind kind, std::string_view value) {
+    detail::visitCells(row, info.withId, info.extraColumns.size(), [&](Cell::Kind kind, std::string_view value) {
         if (!first) {
             out += separator;
         }
         first = false;
-        // A number is digits, a sign, a point and an exponent: nothing to escape.
-        if (kind == Cell::Kind::Number) {
+        // A number is digits, a sign, a point and an exponent, a truth value
+        // letters: nothing to escape.
+        if (kind == Cell::Kind::Number || kind == Cell::Kind::Boolean) {
             out += value;
         } else {
             appendField(out, value);
@@ -164,6 +175,18 @@ std::string jsonHead(const DocumentInfo& info) {
     appendJsonString(out, ModelName);
     out += ",\"version\":";
     appendJsonString(out, modelVersion());
+    out += ",\"about\":{";
+    bool firstNote = true;
+    for (const auto& [name, note] : modelNotes()) {
+        if (!firstNote) {
+            out += ',';
+        }
+        firstNote = false;
+        appendJsonString(out, name);
+        out += ':';
+        appendJsonString(out, note);
+    }
+    out += '}';
     out += ",\"inputs\":{";
     bool first = true;
     for (const auto& [name, value] : info.inputs) {
@@ -199,6 +222,20 @@ std::optional<Format> formatNamed(std::string_view name) {
 
 std::string_view modelVersion() { return LEVORA_VERSION; }
 
+const std::vector<std::pair<std::string_view, std::string_view>>& modelNotes() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> notes = {
+        {"income_distribution", "an arbitrarily simulated income distribution of North Korea for 2002, "
+                                "not survey data"},
+        {"burdens", "real (economic) burdens: who bears the tax once it has shifted, not who is liable to pay it"},
+        {"revenue", "the proposed total tax revenue, in hundreds of millions of won"},
+        {"elasticity", "the income elasticity of the tax rate: 0 proportional, above 0 progressive, below 0 "
+                       "regressive"},
+        {"hppm", "progressivity and redistribution in hppm: 1 hppm = 0.0001"},
+        {"bounds", "ranges 1 and 25 are open-ended: their burdens are their neighbours', a bound (column bound)"},
+    };
+    return notes;
+}
+
 ResultWriter::ResultWriter(Format format, DocumentInfo info) : format_(format), info_(std::move(info)) {}
 
 std::string ResultWriter::start() const {
@@ -208,10 +245,10 @@ std::string ResultWriter::start() const {
         out = detail::textTableHead(info_);
         break;
     case Format::Csv:
-        appendDelimited(out, writtenNames(info_.withId), ',', appendCsvField);
+        appendDelimited(out, writtenNames(info_), ',', appendCsvField);
         break;
     case Format::Tsv:
-        appendDelimited(out, writtenNames(info_.withId), '\t', appendTsvField);
+        appendDelimited(out, writtenNames(info_), '\t', appendTsvField);
         break;
     case Format::Json:
         out = jsonHead(info_);
@@ -225,20 +262,20 @@ std::string ResultWriter::start() const {
 void ResultWriter::append(std::string& out, const ResultRow& row, std::size_t index) const {
     switch (format_) {
     case Format::Text:
-        detail::appendTextTableRow(out, row, info_.withId);
+        detail::appendTextTableRow(out, row, info_);
         break;
     case Format::Csv:
-        appendDelimitedRow(out, row, info_.withId, ',', appendCsvField);
+        appendDelimitedRow(out, row, info_, ',', appendCsvField);
         break;
     case Format::Tsv:
-        appendDelimitedRow(out, row, info_.withId, '\t', appendTsvField);
+        appendDelimitedRow(out, row, info_, '\t', appendTsvField);
         break;
     case Format::Json:
         out += index == 0 ? "\n" : ",\n";
-        appendJsonObject(out, row, info_.withId);
+        appendJsonObject(out, row, info_);
         break;
     case Format::JsonLines:
-        appendJsonObject(out, row, info_.withId);
+        appendJsonObject(out, row, info_);
         out += '\n';
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_input.h"
 
+#include "levora/report/result_row.h"
 #include "levora/report/utf8.h"
 
 #include <algorithm>
@@ -26,24 +27,18 @@ constexpr std::size_t BufferBytes = std::size_t{64} << 10;
 constexpr std::size_t FieldCount = 4;
 constexpr std::array<std::string_view, FieldCount> HeaderNames{"id", "revenue", "elasticity", "range"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::array<char, 3> Delimiters = {',', ';', '\t'};
 
 // The bytes that end a run of field text, one bit for each kind of field: an
 // unquoted field ends at a separator or line end, and in a quoted one the
 // quotes and the LFs (which count lines) need a look.
 constexpr unsigned char StopsUnquoted = 1;
 constexpr unsigned char StopsQuoted = 2;
-constexpr std::array<unsigned char, 256> Stops = [] {
-    std::array<unsigned char, 256> stops{};
-    stops[','] = StopsUnquoted;
-    stops['\r'] = StopsUnquoted;
-    stops['\n'] = StopsUnquoted | StopsQuoted;
-    stops['"'] = StopsQuoted;
-    return stops;
-}();
 
-std::size_t runLength(const char* begin, const char* end, unsigned char kind) {
+std::size_t runLength(const std::array<unsigned char, 256>& stops, const char* begin, const char* end,
+                      unsigned char kind) {
     const char* stop = begin;
-    while (stop != end && (Stops[static_cast<unsigned char>(*stop)] & kind) == 0) {
+    while (stop != end && (stops[static_cast<unsigned char>(*stop)] & kind) == 0) {
         ++stop;
     }
     return static_cast<std::size_t>(stop - begin);
@@ -64,18 +59,85 @@ std::string_view textProblem(std::string_view text) {
     return {};
 }
 
-void describeFieldCount(std::string& problem, std::size_t count) {
+void describeFieldCount(std::string& problem, std::size_t count, std::size_t expected) {
     problem = std::to_string(count);
     problem += count == 1 ? " field, expected " : " fields, expected ";
-    problem += std::to_string(FieldCount);
+    problem += std::to_string(expected);
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The part of a column named `name`: one of the four fields, or another column.
+std::size_t caseField(std::string_view name) {
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        if (sameName(name, HeaderNames.at(i))) {
+            return i;
+        }
+    }
+    return FieldCount;
+}
+
+bool isResultColumn(std::string_view name) {
+    return std::ranges::any_of(report::ColumnNames, [&](std::string_view column) { return sameName(name, column); });
 }
 
 } // namespace
 
-BatchInput::BatchInput(ByteSource source) : source_(std::move(source)), buffer_(BufferBytes), atEnd_(!source_) {}
+BatchInput::BatchInput(ByteSource source, std::optional<char> delimiter)
+    : source_(std::move(source)), delimiterGiven_(delimiter), buffer_(BufferBytes), atEnd_(!source_) {
+    setDelimiter(delimiter.value_or(','));
+}
+
+void BatchInput::setDelimiter(char delimiter) {
+    delimiter_ = delimiter;
+    stops_.fill(0);
+    stops_[static_cast<unsigned char>(delimiter)] = StopsUnquoted;
+    stops_['\r'] = StopsUnquoted;
+    stops_['\n'] = StopsUnquoted | StopsQuoted;
+    stops_['"'] = StopsQuoted;
+}
+
+// Takes the delimiter the header line, outside quotes, holds most of; a comma
+// where there is none or a tie.
+void BatchInput::detectDelimiter() {
+    // The header line, or as much of it as the buffer holds.
+    std::string_view line;
+    for (std::size_t look = 1; look <= buffer_.size() && available(look);) {
+        line = std::string_view(buffer_.data() + position_, filled_ - position_);
+        if (line.find('\n') != std::string_view::npos) {
+            break;
+        }
+        look = line.size() + 1;
+    }
+    std::array<std::size_t, Delimiters.size()> counts{};
+    bool quoted = false;
+    for (const char c : line.substr(0, line.find('\n'))) {
+        quoted = c == '"' ? !quoted : quoted;
+        for (std::size_t i = 0; i < Delimiters.size(); ++i) {
+            counts.at(i) += !quoted && c == Delimiters.at(i) ? 1U : 0U;
+        }
+    }
+    const auto most = std::ranges::max_element(counts); // the first of a tie, the comma before the others
+    setDelimiter(Delimiters.at(static_cast<std::size_t>(most - counts.begin())));
+}
 
 std::string BatchInput::readHeader() {
-    std::string problem = R"(the first line must be the header "id,revenue,elasticity,range": )";
+    std::string problem = "the first line must be a header naming the columns id, revenue, elasticity and range: ";
     if (available(ByteOrderMark.size()) &&
         std::string_view(buffer_.data() + position_, ByteOrderMark.size()) == ByteOrderMark) {
         position_ += ByteOrderMark.size();
@@ -86,19 +148,47 @@ std::string BatchInput::readHeader() {
     if (skipLineEnd()) {
         return problem + "it is empty";
     }
+    if (!delimiterGiven_) {
+        detectDelimiter();
+    }
     BatchCase header;
     readRecord(header);
     if (header.bad()) {
         return problem + header.problem;
     }
-    const std::array<const std::string*, FieldCount> names{&header.id, &header.revenue, &header.elasticity,
-                                                           &header.range};
-    for (std::size_t i = 0; i < FieldCount; ++i) {
-        if (*names.at(i) != HeaderNames.at(i)) {
-            return problem + "column " + std::to_string(i + 1) + " is not \"" + std::string(HeaderNames.at(i)) +
-                   '"';
+    std::vector<std::size_t> roles;
+    std::array<bool, FieldCount> named{};
+    for (std::size_t column = 0; column < header.extras.size(); ++column) {
+        const std::string_view name = trimmed(header.extras[column]);
+        const std::size_t field = caseField(name);
+        const std::string where = "column " + std::to_string(column + 1);
+        if (name.empty()) {
+            return problem + where + " has no name";
+        }
+        const bool twice =
+            field < FieldCount ? named.at(field)
+                               : std::ranges::any_of(extraNames_, [&](const auto& n) { return sameName(n, name); });
+        if (twice) {
+            return problem + where + " \"" + std::string(name) + "\" is named twice";
+        }
+        if (field == FieldCount && isResultColumn(name)) {
+            return problem + where + " \"" + std::string(name) + "\" is the name of a result column";
+        }
+        if (field < FieldCount) {
+            named.at(field) = true;
+            roles.push_back(field);
+        } else {
+            roles.push_back(FirstExtra + extraNames_.size());
+            extraNames_.emplace_back(name);
         }
     }
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        if (!named.at(i)) {
+            extraNames_.clear();
+            return problem + "there is no column \"" + std::string(HeaderNames.at(i)) + '"';
+        }
+    }
+    roles_ = std::move(roles);
     return {};
 }
 
@@ -176,12 +266,12 @@ void BatchInput::take(std::string* text, std::size_t count) {
 
 BatchInput::FieldEnd BatchInput::readUnquoted(std::string* text) {
     while (available(1)) {
-        const std::size_t length = runLength(buffer_.data() + position_, buffer_.data() + filled_, StopsUnquoted);
+        const std::size_t length = runLength(stops_, buffer_.data() + position_, buffer_.data() + filled_, StopsUnquoted);
         take(text, length);
         if (position_ == filled_) {
             continue;
         }
-        if (buffer_[position_] == ',') {
+        if (buffer_[position_] == delimiter_) {
             skip(1);
             return FieldEnd::Separator;
         }
@@ -196,7 +286,7 @@ BatchInput::FieldEnd BatchInput::readUnquoted(std::string* text) {
 BatchInput::FieldEnd BatchInput::readQuoted(std::string* text) {
     skip(1);
     while (available(1)) {
-        const std::size_t length = runLength(buffer_.data() + position_, buffer_.data() + filled_, StopsQuoted);
+        const std::size_t length = runLength(stops_, buffer_.data() + position_, buffer_.data() + filled_, StopsQuoted);
         take(text, length);
         if (position_ == filled_) {
             continue;
@@ -219,7 +309,7 @@ BatchInput::FieldEnd BatchInput::afterClosingQuote(std::string* text) {
     if (!available(1)) {
         return FieldEnd::InputEnd;
     }
-    if (buffer_[position_] == ',') {
+    if (buffer_[position_] == delimiter_) {
         skip(1);
         return FieldEnd::Separator;
     }
@@ -230,11 +320,40 @@ BatchInput::FieldEnd BatchInput::afterClosingQuote(std::string* text) {
     return readUnquoted(text);
 }
 
+// Where the text of column `column` goes: null for a column past the
+// header's, which is only counted. Before the header is known every column
+// goes to the record's other columns.
+std::string* BatchInput::fieldOf(BatchCase& record, std::size_t column) {
+    if (roles_.empty()) {
+        if (column >= record.extras.size()) {
+            record.extras.resize(column + 1);
+        }
+        return &record.extras[column];
+    }
+    if (column >= roles_.size()) {
+        return nullptr;
+    }
+    switch (const std::size_t role = roles_[column]) {
+    case IdColumn:
+        return &record.id;
+    case RevenueColumn:
+        return &record.revenue;
+    case ElasticityColumn:
+        return &record.elasticity;
+    case RangeColumn:
+        return &record.range;
+    default:
+        return &record.extras[role - FirstExtra];
+    }
+}
+
 void BatchInput::readRecord(BatchCase& record) {
-    const std::array<std::string*, FieldCount> fields{&record.id, &record.revenue, &record.elasticity,
-                                                      &record.range};
-    for (std::string* field : fields) {
+    for (std::string* field : {&record.id, &record.revenue, &record.elasticity, &record.range}) {
         field->clear();
+    }
+    record.extras.resize(extraNames_.size());
+    for (std::string& extra : record.extras) {
+        extra.clear();
     }
     record.problem.clear();
     record.line = line_;
@@ -247,25 +366,27 @@ void BatchInput::readRecord(BatchCase& record) {
     bool idRead = false;
     FieldEnd end = FieldEnd::Separator;
     while (end == FieldEnd::Separator) {
-        std::string* const text = count < FieldCount ? fields[count] : nullptr;
+        std::string* const text = fieldOf(record, count);
+        const bool isId = !roles_.empty() && count < roles_.size() && roles_[count] == IdColumn;
         ++count;
         end = available(1) && buffer_[position_] == '"' ? readQuoted(text) : readUnquoted(text);
-        if (count == 1) {
+        if (isId) {
             idRead = end != FieldEnd::Unterminated && !textDropped_ && !textAfterQuote_;
         }
     }
 
+    const std::size_t expected = roles_.empty() ? count : roles_.size();
     if (end == FieldEnd::Unterminated) {
         record.problem = "unterminated quoted field";
     } else if (tooLong_) {
         record.problem = "longer than " + std::to_string(MaxRecordBytes) + " bytes";
     } else if (textAfterQuote_) {
         record.problem = "text after a closing quote";
-    } else if (count != FieldCount) {
-        describeFieldCount(record.problem, count);
+    } else if (count != expected) {
+        describeFieldCount(record.problem, count, expected);
     } else {
-        for (const std::string* field : fields) {
-            if (const std::string_view problem = textProblem(*field); !problem.empty()) {
+        for (std::size_t column = 0; column < count; ++column) {
+            if (const std::string_view problem = textProblem(*fieldOf(record, column)); !problem.empty()) {
                 record.problem = problem;
                 break;
             }
@@ -278,9 +399,10 @@ void BatchInput::readRecord(BatchCase& record) {
         if (!idRead || !textProblem(record.id).empty()) {
             std::string().swap(record.id);
         }
-        for (std::size_t i = 1; i < FieldCount; ++i) {
-            std::string().swap(*fields[i]);
+        for (std::string* field : {&record.revenue, &record.elasticity, &record.range}) {
+            std::string().swap(*field);
         }
+        std::vector<std::string>().swap(record.extras);
     }
 }
 

@@ -1,28 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reads the cases of a batch: CSV with the header "id,revenue,elasticity,range",
+// Reads the cases of a batch: CSV whose header names the columns id, revenue,
+// elasticity and range, in any order and with any other columns beside them,
 // one case a record. Any bytes at all give either a case or a bad row that
 // says what is wrong with it; the reader holds one record at a time, so its
 // memory does not grow with the number of cases.
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace levora::cli {
 
-/// One data record of a batch: the four fields, or why the record is unusable.
+/// One data record of a batch: the case's fields, or why the record is unusable.
 struct BatchCase {
     std::size_t line = 0; ///< the line the record starts on, 1-based (the header is line 1)
-    std::string id;       ///< echoed as given; on a bad row, the first field when it is usable, else empty
+    std::string id;       ///< echoed as given; on a bad row, the id field when it is usable, else empty
     std::string revenue;
     std::string elasticity;
     std::string range;
-    std::string problem; ///< empty for a usable case; else what is wrong, in words
+    std::vector<std::string> extras; ///< the other columns' fields, in their order; none on a bad row
+    std::string problem;             ///< empty for a usable case; else what is wrong, in words
     [[nodiscard]] bool bad() const { return !problem.empty(); }
 };
 
@@ -36,12 +40,22 @@ public:
     /// The longest record kept; a longer one is skipped to its end and becomes a bad row.
     static constexpr std::size_t MaxRecordBytes = std::size_t{1} << 20;
 
-    explicit BatchInput(ByteSource source);
+    /// Reads fields separated by `delimiter` (',', ';' or a tab); without
+    /// one, by whichever of the three the header line holds most of.
+    explicit BatchInput(ByteSource source, std::optional<char> delimiter = std::nullopt);
 
     /// Reads the header line, after a UTF-8 byte-order mark if there is one;
-    /// call it once, before read(). Returns an empty text when it is the
-    /// expected header, else what is wrong (the text for a usage error).
+    /// call it once, before read(). The names are matched without regard to
+    /// letter case and surrounding blanks. Returns an empty text when it
+    /// names each of id, revenue, elasticity and range once, else what is
+    /// wrong (the text for a usage error).
     [[nodiscard]] std::string readHeader();
+
+    /// The names of the header's other columns, as written less their blanks.
+    [[nodiscard]] const std::vector<std::string>& extraColumns() const { return extraNames_; }
+
+    /// The delimiter the fields are read with.
+    [[nodiscard]] char delimiter() const { return delimiter_; }
 
     /// Reads the next case into `next`, reusing its storage. Returns false at
     /// the end of the input. Empty lines are skipped.
@@ -59,9 +73,24 @@ private:
     FieldEnd readUnquoted(std::string* text);
     FieldEnd readQuoted(std::string* text);
     FieldEnd afterClosingQuote(std::string* text);
+    void detectDelimiter();
+    void setDelimiter(char delimiter);
     void readRecord(BatchCase& record);
+    std::string* fieldOf(BatchCase& record, std::size_t column);
+
+    // A column's part in a case: one of the four fields, or the n-th other column.
+    static constexpr std::size_t IdColumn = 0;
+    static constexpr std::size_t RevenueColumn = 1;
+    static constexpr std::size_t ElasticityColumn = 2;
+    static constexpr std::size_t RangeColumn = 3;
+    static constexpr std::size_t FirstExtra = 4;
 
     ByteSource source_;
+    std::optional<char> delimiterGiven_;
+    char delimiter_ = ',';
+    std::array<unsigned char, 256> stops_{};
+    std::vector<std::size_t> roles_;       // each column's part, from the header
+    std::vector<std::string> extraNames_;
     std::vector<char> buffer_;
     std::size_t position_ = 0; // the next unread byte in buffer_
     std::size_t filled_ = 0;   // the bytes of buffer_ that hold input

@@ -18,9 +18,11 @@ struct ChunkResult {
     std::string rows;
     std::string messages;
     std::size_t rejected = 0;
+    std::string hint; // the first revenue hint of the chunk
 };
 
-ChunkResult runChunk(std::vector<BatchCase> cases, std::size_t firstIndex, const report::ResultWriter& writer) {
+ChunkResult runChunk(std::vector<BatchCase> cases, std::size_t firstIndex, const report::ResultWriter& writer,
+                     const NumberFormat& userFormat) {
     ChunkResult result;
     // A CSV row is about 200 bytes: room for the chunk's rows at once spares
     // the copies of a growing buffer.
@@ -34,6 +36,9 @@ ChunkResult runChunk(std::vector<BatchCase> cases, std::size_t firstIndex, const
         const report::ResultRow row = resultRow(next);
         if (row.status != report::Status::Ok) {
             ++result.rejected;
+        }
+        if (row.status == report::Status::NotANumber && result.hint.empty()) {
+            result.hint = revenueHint(row.revenueInput.value_or(""), userFormat);
         }
         writer.append(result.rows, row, firstIndex + i);
     }
@@ -50,9 +55,14 @@ unsigned workerCount(unsigned asked) {
 } // namespace
 
 report::ResultRow resultRow(BatchCase& next) {
-    report::ResultRow row = next.bad() ? report::rejectedRow(report::Status::BadRow, "", "", "")
-                                       : decide(next.revenue, next.elasticity, next.range);
+    report::ResultRow row;
+    // A bad row's inputs could not be read: they are absent, not empty texts.
+    row.status = report::Status::BadRow;
+    if (!next.bad()) {
+        row = decide(next.revenue, next.elasticity, next.range);
+    }
     row.id = std::move(next.id);
+    row.extras = std::move(next.extras);
     return row;
 }
 
@@ -63,12 +73,16 @@ BatchSummary runBatch(BatchInput& input, const report::ResultWriter& writer, con
     const std::size_t inFlightLimit = 2 * std::size_t{workerCount(settings.threads)};
 
     BatchSummary summary;
+    std::string hint;
     std::deque<std::future<ChunkResult>> inFlight;
     const auto writeOldest = [&] {
         ChunkResult done = inFlight.front().get();
         inFlight.pop_front();
         if (!done.messages.empty()) {
             messages(done.messages);
+        }
+        if (hint.empty()) {
+            hint = std::move(done.hint);
         }
         out(done.rows);
         summary.rejected += done.rejected;
@@ -93,7 +107,8 @@ BatchSummary runBatch(BatchInput& input, const report::ResultWriter& writer, con
         const std::size_t firstIndex = summary.cases;
         summary.cases += cases.size();
         inFlight.push_back(
-            std::async(std::launch::async, runChunk, std::move(cases), firstIndex, std::cref(writer)));
+            std::async(std::launch::async, runChunk, std::move(cases), firstIndex, std::cref(writer),
+                       std::cref(settings.userFormat)));
         if (inFlight.size() >= inFlightLimit) {
             writeOldest();
         }
@@ -102,6 +117,9 @@ BatchSummary runBatch(BatchInput& input, const report::ResultWriter& writer, con
         writeOldest();
     }
     out(writer.finish());
+    if (!hint.empty()) {
+        messages(hint + '\n');
+    }
     return summary;
 }
 

@@ -6,6 +6,7 @@
 // memory stays flat however many cases there are.
 
 #include "batch_input.h"
+#include "levora/conversions.h"
 #include "levora/report/writer.h"
 
 #include <cstddef>
@@ -25,6 +26,7 @@ struct BatchSummary {
 struct BatchSettings {
     unsigned threads = 0; ///< 0: one a core
     std::size_t casesPerChunk = 4096;
+    NumberFormat userFormat{}; ///< the user's number format, for the hint on a revenue written in it
 };
 
 /// The result row of one case: decided as a request, or a bad row; the id
@@ -33,7 +35,8 @@ struct BatchSettings {
 
 /// Runs every case of `input`, whose header has been read: the document to
 /// `out` (from the writer's start to its finish), one line a bad row to
-/// `messages` ("line 7: 3 fields, expected 4").
+/// `messages` ("line 7: 3 fields, expected 4"), and after the document, once,
+/// how to write a rejected revenue that was written with a decimal comma.
 BatchSummary runBatch(BatchInput& input, const report::ResultWriter& writer, const TextSink& out,
                       const TextSink& messages, const BatchSettings& settings = {});
 

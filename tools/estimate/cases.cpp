@@ -4,6 +4,7 @@
 #include "levora/estimation_request.h"
 #include "levora/model_tables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -74,8 +75,20 @@ Choice elasticityChoice(std::string_view text) {
     if (text.empty()) {
         return {};
     }
+    // A plus sign is allowed where a minus is; from_chars takes neither blanks nor a plus.
+    std::string_view digits = text;
+    if (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-') {
+        digits.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != digits.data() + digits.size()) {
+        return {Choice::Kind::Unknown, 0};
+    }
     for (int e = 0; e < ElasticityCount; ++e) {
-        if (text == ElasticityName(e)) {
+        // -0 equals 0: it names the proportional tax too.
+        if (value == report::elasticityValue(e)) {
             return {Choice::Kind::Known, e};
         }
     }
@@ -109,8 +122,20 @@ report::ResultRow decide(std::string_view revenue, std::string_view elasticity, 
     };
     auto outcome = requestEstimation(revenue, position(e), position(p), ScriptFormat);
     const auto rejected = [&](report::Status status) {
-        return report::rejectedRow(status, std::move(outcome.revenueText), std::string(elasticity),
-                                   std::string(range));
+        auto row = report::rejectedRow(status, std::string(revenue), std::string(elasticity), std::string(range));
+        // What the inputs name on their own is kept, so a rejected row still says which case it is.
+        const bool revenueAccepted = status != report::Status::NotANumber && status != report::Status::Zero &&
+                                     status != report::Status::TooLarge && status != report::Status::BadRow;
+        if (revenueAccepted) {
+            row.revenue = outcome.revenue;
+        }
+        if (e.kind == Choice::Kind::Known) {
+            row.elasticityPosition = e.position;
+        }
+        if (p.kind == Choice::Kind::Known) {
+            row.rangePosition = p.position;
+        }
+        return row;
     };
     switch (outcome.verdict) {
     case RequestVerdict::Accepted:
@@ -128,8 +153,30 @@ report::ResultRow decide(std::string_view revenue, std::string_view elasticity, 
         // does not fail; should it ever, the case is reported, not dropped.
         return rejected(report::Status::BadRow);
     }
-    return report::acceptedRow(std::move(outcome.revenueText), outcome.revenue.value_or(0), e.position, p.position,
-                               std::move(*outcome.estimation).value());
+    auto row = report::acceptedRow(std::string(revenue), outcome.revenue.value_or(0), e.position, p.position,
+                                   std::move(*outcome.estimation).value());
+    row.elasticityInput = std::string(elasticity);
+    row.rangeInput = std::string(range);
+    return row;
+}
+
+std::string revenueHint(std::string_view revenue, const NumberFormat& userFormat) {
+    if (textToNumber(revenue, ScriptFormat)) {
+        return {};
+    }
+    // A comma as the decimal separator, the most common case, or whatever the user's locale reads.
+    std::string commaAsPoint(trimmed(revenue));
+    const bool oneComma = std::ranges::count(commaAsPoint, ',') == 1 && std::ranges::count(commaAsPoint, '.') == 0;
+    std::ranges::replace(commaAsPoint, ',', '.');
+    auto value = oneComma ? textToNumber(commaAsPoint, ScriptFormat) : std::nullopt;
+    if (!value) {
+        value = textToNumber(revenue, userFormat);
+    }
+    if (!value) {
+        return {};
+    }
+    return "the revenue is read with \".\" as the decimal separator and no grouping: write \"" +
+           numberToText(*value, ScriptFormat) + "\" for \"" + std::string(trimmed(revenue)) + '"';
 }
 
 } // namespace levora::cli

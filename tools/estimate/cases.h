@@ -7,6 +7,7 @@
 #include "levora/conversions.h"
 #include "levora/report/result_row.h"
 
+#include <string>
 #include <string_view>
 
 namespace levora::cli {
@@ -22,7 +23,8 @@ struct Choice {
     int position = 0; ///< the list position, when known
 };
 
-/// An elasticity is its list text ("-0.9" … "0.9"); blanks around it are not counted.
+/// An elasticity is a number in fixed notation that equals a list entry
+/// ("0.5", ".5", "+0.50", "-0" for 0); blanks around it are not counted.
 [[nodiscard]] Choice elasticityChoice(std::string_view text);
 
 /// A range is its number 1..25 or its list text, blanks and letter case not
@@ -33,5 +35,10 @@ struct Choice {
 /// elasticity, then the range, as the window checks them.
 [[nodiscard]] report::ResultRow decide(std::string_view revenue, std::string_view elasticity,
                                        std::string_view range);
+
+/// For a revenue that is no number in Levora's notation but is one with a
+/// decimal comma or in the user's number format ("100,5"), how to write it;
+/// else empty.
+[[nodiscard]] std::string revenueHint(std::string_view revenue, const NumberFormat& userFormat);
 
 } // namespace levora::cli

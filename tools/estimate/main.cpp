@@ -15,9 +15,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <langinfo.h>
+#include <locale.h>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -63,8 +66,43 @@ std::string lists() {
     return out;
 }
 
+// The number format of the user's locale (LC_ALL, LC_NUMERIC, LANG), read
+// without changing the program's own locale, for the hint on a revenue
+// written in it.
+class UserNumberFormat {
+public:
+    UserNumberFormat() {
+        const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+        if (locale == nullptr) {
+            return;
+        }
+        decimal_ = nl_langinfo_l(RADIXCHAR, locale);
+        group_ = nl_langinfo_l(THOUSEP, locale);
+        freelocale(locale);
+    }
+    [[nodiscard]] NumberFormat format() const { return {decimal_, group_}; }
+
+private:
+    std::string decimal_ = ".";
+    std::string group_;
+};
+
+const NumberFormat& userFormat() {
+    static const UserNumberFormat user;
+    static const NumberFormat format = user.format();
+    return format;
+}
+
 int runRequests(const Options& options) {
     const auto rows = requestRows(options);
+    if (const std::string note = rejectionNote(options, rows, userFormat()); !note.empty()) {
+        std::string_view lines = note;
+        while (!lines.empty()) {
+            const std::size_t end = lines.find('\n');
+            message(lines.substr(0, end + 1));
+            lines.remove_prefix(end + 1);
+        }
+    }
     int status = exitAccepted;
     for (const auto& row : rows) {
         if (row.status != report::Status::Ok) {
@@ -101,17 +139,21 @@ int runBatchCommand(const Options& options) {
         }
         file = opened.get();
     }
-    BatchInput input([file](std::span<char> buffer) {
-        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file);
-        if (count == 0 && std::ferror(file) != 0) {
-            throw std::runtime_error(std::string("cannot read the batch: ") + std::strerror(errno));
-        }
-        return count;
-    });
+    BatchInput input(
+        [file](std::span<char> buffer) {
+            const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file);
+            if (count == 0 && std::ferror(file) != 0) {
+                throw std::runtime_error(std::string("cannot read the batch: ") + std::strerror(errno));
+            }
+            return count;
+        },
+        options.delimiter);
     if (const std::string problem = input.readHeader(); !problem.empty()) {
         return usageError(name + ": " + problem);
     }
-    const report::ResultWriter writer(options.format, documentInfo(options));
+    report::DocumentInfo info = documentInfo(options);
+    info.extraColumns = input.extraColumns();
+    const report::ResultWriter writer(options.format, std::move(info));
     const auto summary = runBatch(
         input, writer, [](std::string_view text) { writeTo(stdout, text); },
         [](std::string_view text) {
@@ -121,7 +163,8 @@ int runBatchCommand(const Options& options) {
                 message(text.substr(0, end + 1));
                 text.remove_prefix(end + 1);
             }
-        });
+        },
+        BatchSettings{0, BatchSettings{}.casesPerChunk, userFormat()});
     return summary.rejected == 0 ? exitAccepted : exitRejected;
 }
 

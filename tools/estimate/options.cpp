@@ -29,6 +29,9 @@ constexpr std::array<ModeOption, 7> modeOptions = {{
 constexpr ModeOption requestMode{"", Mode::Request, 3, 3};
 
 const ModeOption* modeOption(std::string_view name) {
+    if (name == "-h") {
+        name = "--help";
+    }
     for (const ModeOption& option : modeOptions) {
         if (option.name == name) {
             return &option;
@@ -54,9 +57,38 @@ std::string operandsExpected(const ModeOption& mode) {
     }
 }
 
-// An argument is an option when it begins with "--"; a single "-" begins a
-// negative number ("-100", "-0.9") or names standard input.
-bool isOption(std::string_view argument) { return argument.starts_with("--"); }
+// An argument is an option when it begins with "--", or is "-h"; any other
+// that begins with a single "-" is a negative number ("-100", "-0.9") or
+// names standard input.
+bool isOption(std::string_view argument) { return argument.starts_with("--") || argument == "-h"; }
+
+std::optional<char> delimiterNamed(std::string_view name) {
+    if (name == "," || name == ";") {
+        return name.front();
+    }
+    if (name == "tab" || name == "\t") {
+        return '\t';
+    }
+    return std::nullopt;
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE", or why there is none.
+std::variant<std::string_view, UsageError> optionValue(std::span<const std::string> arguments, std::size_t& i,
+                                                       std::string_view name, std::string_view expected) {
+    const std::string_view argument = arguments[i];
+    if (argument.size() > name.size()) {
+        return argument.substr(name.size() + 1);
+    }
+    if (i + 1 == arguments.size()) {
+        return UsageError{std::string(name) + " expects " + std::string(expected)};
+    }
+    return std::string_view(arguments[++i]);
+}
+
+bool isNamed(std::string_view argument, std::string_view name) {
+    return argument == name || (argument.starts_with(name) && argument.size() > name.size() &&
+                                argument[name.size()] == '=');
+}
 
 } // namespace
 
@@ -64,6 +96,7 @@ std::variant<Options, UsageError> parseOptions(std::span<const std::string> argu
     Options options;
     const ModeOption* mode = nullptr;
     std::optional<std::string_view> formatName;
+    std::optional<std::string_view> delimiterName;
     bool operandsOnly = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -75,18 +108,18 @@ std::variant<Options, UsageError> parseOptions(std::span<const std::string> argu
             options.operands.emplace_back(argument);
             continue;
         }
-        if (argument == "--format" || argument.starts_with("--format=")) {
-            if (formatName) {
-                return UsageError{"--format is given twice"};
+        if (isNamed(argument, "--format") || isNamed(argument, "--delimiter")) {
+            const bool format = isNamed(argument, "--format");
+            auto& given = format ? formatName : delimiterName;
+            const std::string_view name = format ? "--format" : "--delimiter";
+            if (given) {
+                return UsageError{std::string(name) + " is given twice"};
             }
-            if (argument == "--format") {
-                if (i + 1 == arguments.size()) {
-                    return UsageError{"--format expects text, csv, tsv, json or jsonl"};
-                }
-                formatName = arguments[++i];
-            } else {
-                formatName = argument.substr(std::string_view("--format=").size());
+            auto value = optionValue(arguments, i, name, format ? "text, csv, tsv, json or jsonl" : ", ; or tab");
+            if (const auto* error = std::get_if<UsageError>(&value)) {
+                return *error;
             }
+            given = std::get<std::string_view>(value);
             continue;
         }
         const ModeOption* named = modeOption(argument);
@@ -121,6 +154,15 @@ std::variant<Options, UsageError> parseOptions(std::span<const std::string> argu
         }
         options.format = *format;
     }
+    if (delimiterName) {
+        options.delimiter = delimiterNamed(*delimiterName);
+        if (!options.delimiter) {
+            return UsageError{"unknown delimiter \"" + std::string(*delimiterName) + "\" (expected , ; or tab)"};
+        }
+        if (mode->mode != Mode::Batch) {
+            return UsageError{"--delimiter applies to --batch only"};
+        }
+    }
     return options;
 }
 
@@ -129,11 +171,17 @@ std::string usageText() {
            "       levora-estimate [--format FORMAT] --table REVENUE ELASTICITY\n"
            "       levora-estimate [--format FORMAT] --by-elasticity REVENUE RANGE\n"
            "       levora-estimate [--format FORMAT] --grid REVENUE\n"
-           "       levora-estimate [--format FORMAT] --batch [FILE|-]\n"
-           "       levora-estimate --lists | --help | --version\n"
-           "FORMAT is text (the default), csv, tsv, json or jsonl. REVENUE is in hundreds of millions\n"
-           "of won, written with \".\" as the decimal separator; ELASTICITY is one of -0.9 ... 0.9;\n"
-           "RANGE is the range number 1..25 or its text (\"6000 to 6999\"). See levora-estimate(1).\n";
+           "       levora-estimate [--format FORMAT] [--delimiter , | ; | tab] --batch [FILE|-]\n"
+           "       levora-estimate --lists | -h | --help | --version\n"
+           "FORMAT is text (the default), csv, tsv, json or jsonl. REVENUE is the total tax revenue in\n"
+           "hundreds of millions of won, written with \".\" as the decimal separator and no grouping;\n"
+           "ELASTICITY, the income elasticity of the tax rate, is one of -0.9, -0.8, ..., 0.9 (\"0.50\",\n"
+           "\".5\" and \"+0.5\" name 0.5); RANGE is the range number 1..25 or its text (\"6000 to 6999\").\n"
+           "A batch file's header names the columns id, revenue, elasticity and range in any order;\n"
+           "other columns are written back after the results.\n"
+           "The income distribution is an arbitrarily simulated one of North Korea for 2002, not\n"
+           "survey data; the burdens are real (economic) ones, who bears the tax after it shifts,\n"
+           "not statutory ones. 1 hppm = 0.0001. See levora-estimate(1).\n";
 }
 
 } // namespace levora::cli

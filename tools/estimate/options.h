@@ -5,6 +5,7 @@
 
 #include "levora/report/writer.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -20,6 +21,8 @@ struct Options {
     /// The mode's operands, as given: REVENUE ELASTICITY RANGE, REVENUE
     /// ELASTICITY, REVENUE RANGE, REVENUE, or the batch file (none: standard input).
     std::vector<std::string> operands;
+    /// The batch file's delimiter; none: the one its header line holds.
+    std::optional<char> delimiter;
 };
 
 /// What is wrong with a command line, in one line.

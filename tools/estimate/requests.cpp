@@ -4,8 +4,10 @@
 #include "cases.h"
 #include "levora/distribution.h"
 #include "levora/model_tables.h"
+#include "levora/report/cells.h"
 #include "levora/report/distribution_rows.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,53 +18,62 @@ using report::ResultRow;
 
 // The rows of a many-row command whose shared inputs were rejected: one a
 // cell, each saying why, so that the output still has every row.
-template <class Inputs>
-std::vector<ResultRow> rejectedRows(const ResultRow& first, int count, Inputs inputsOf) {
+template <class Position>
+std::vector<ResultRow> rejectedRows(const ResultRow& first, int count, Position position) {
     std::vector<ResultRow> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        auto [elasticity, range] = inputsOf(i);
-        rows.push_back(report::rejectedRow(first.status, first.revenue, std::move(elasticity), std::move(range)));
+        rows.push_back(first);
+        position(rows.back(), i);
+    }
+    return rows;
+}
+
+// The inputs the user gave for every row of a many-row command, as given.
+std::vector<ResultRow> withInputs(std::vector<ResultRow> rows, const std::optional<std::string>& elasticity,
+                                  const std::optional<std::string>& range) {
+    for (ResultRow& row : rows) {
+        row.elasticityInput = elasticity;
+        row.rangeInput = range;
     }
     return rows;
 }
 
 std::vector<ResultRow> tableRows(const std::string& revenue, const std::string& elasticity) {
     const ResultRow first = decide(revenue, elasticity, "1");
-    const auto ranges = first.estimation
-                            ? distribution(first.roundedRevenue, first.elasticityPosition, ScriptFormat)
-                            : Unexpected{EstimationError::NonFiniteValue};
+    const auto ranges = first.estimation ? distribution(*first.revenue, *first.elasticityPosition, ScriptFormat)
+                                         : Unexpected{EstimationError::NonFiniteValue};
     if (!ranges) {
-        return rejectedRows(first, RangeCount, [&](int p) {
-            return std::pair{elasticity, std::to_string(p + 1)};
-        });
+        return withInputs(rejectedRows(first, RangeCount, [](ResultRow& row, int p) { row.rangePosition = p; }),
+                          elasticity, std::nullopt);
     }
-    return report::distributionRows(first.revenue, first.roundedRevenue, *ranges);
+    return withInputs(report::distributionRows(revenue, *first.revenue, *ranges), elasticity, std::nullopt);
 }
 
 std::vector<ResultRow> byElasticityRows(const std::string& revenue, const std::string& range) {
     const ResultRow first = decide(revenue, ElasticityName(0), range);
-    const auto profile = first.estimation ? byElasticity(first.roundedRevenue, first.rangePosition, ScriptFormat)
+    const auto profile = first.estimation ? byElasticity(*first.revenue, *first.rangePosition, ScriptFormat)
                                           : Unexpected{EstimationError::NonFiniteValue};
     if (!profile) {
-        return rejectedRows(first, ElasticityCount, [&](int e) {
-            return std::pair{std::string(ElasticityName(e)), range};
-        });
+        return withInputs(
+            rejectedRows(first, ElasticityCount, [](ResultRow& row, int e) { row.elasticityPosition = e; }),
+            std::nullopt, range);
     }
-    return report::profileRows(first.revenue, first.roundedRevenue, *profile);
+    return withInputs(report::profileRows(revenue, *first.revenue, *profile), std::nullopt, range);
 }
 
 std::vector<ResultRow> gridRows(const std::string& revenue) {
     const ResultRow first = decide(revenue, ElasticityName(0), "1");
-    const auto all =
-        first.estimation ? grid(first.roundedRevenue, ScriptFormat) : Unexpected{EstimationError::NonFiniteValue};
+    const auto all = first.estimation ? grid(*first.revenue, ScriptFormat) : Unexpected{EstimationError::NonFiniteValue};
     if (!all) {
-        return rejectedRows(first, ElasticityCount * RangeCount, [](int cell) {
-            return std::pair{std::string(ElasticityName(cell / RangeCount)),
-                             std::to_string(cell % RangeCount + 1)};
-        });
+        return withInputs(rejectedRows(first, ElasticityCount * RangeCount,
+                                       [](ResultRow& row, int cell) {
+                                           row.elasticityPosition = cell / RangeCount;
+                                           row.rangePosition = cell % RangeCount;
+                                       }),
+                          std::nullopt, std::nullopt);
     }
-    return report::gridRows(first.revenue, first.roundedRevenue, *all);
+    return report::gridRows(revenue, *first.revenue, *all);
 }
 
 } // namespace
@@ -127,10 +138,12 @@ std::string requestBlock(const ResultRow& row) {
         out += '\n';
     };
     const bool accepted = row.estimation.has_value();
-    line("Tax revenue (WON100m.):       ", row.revenue);
-    line("Tax elasticity:               ", row.elasticity);
+    line("Tax revenue (WON100m.):       ",
+         accepted ? report::shortestText(*row.revenue) : row.revenueInput.value_or(""));
+    line("Tax elasticity:               ",
+         accepted ? ElasticityName(*row.elasticityPosition) : std::string_view(row.elasticityInput.value_or("")));
     line("Income range (WON):           ",
-         accepted ? RangeName(row.rangePosition + 1) : std::string_view(row.range));
+         accepted ? RangeName(*row.rangePosition + 1) : std::string_view(row.rangeInput.value_or("")));
     if (!accepted) {
         line("Input Problem:                ", report::statusMessage(row.status));
         return out;
@@ -138,7 +151,30 @@ std::string requestBlock(const ResultRow& row) {
     line("The tax burden is (WON)       ", row.estimation->BurdenText);
     line("The progressivity is          ", row.estimation->ProgressivityText);
     line("The redistribution effect is  ", row.estimation->RedistributionText);
+    if (row.estimation->numbers.TaxExceedsIncome) {
+        line("Note:                         ", "the range's own tax exceeds its income");
+    }
     return out;
+}
+
+std::string rejectionNote(const Options& options, const std::vector<ResultRow>& rows,
+                          const NumberFormat& userFormat) {
+    if (rows.empty() || rows.front().status == report::Status::Ok) {
+        return {};
+    }
+    const ResultRow& first = rows.front();
+    std::string note;
+    // The text for a single request says why itself; a table of rejected rows says it once here.
+    if (options.mode != Mode::Request || options.format != report::Format::Text) {
+        note = (rows.size() > 1 ? "every row is rejected: " : "rejected: ") +
+               std::string(report::statusMessage(first.status)) + '\n';
+    }
+    if (first.status == report::Status::NotANumber) {
+        if (const std::string hint = revenueHint(first.revenueInput.value_or(""), userFormat); !hint.empty()) {
+            note += hint + '\n';
+        }
+    }
+    return note;
 }
 
 } // namespace levora::cli

@@ -4,11 +4,12 @@
 // The requests given on the command line: one case, every range, every
 // elasticity, or the whole grid, each as the rows it prints.
 
+#include "levora/conversions.h"
 #include "levora/report/result_row.h"
 #include "levora/report/writer.h"
 #include "options.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace levora::cli {
@@ -22,5 +23,12 @@ namespace levora::cli {
 
 /// The text a person reads for a single request: the window's captions and results.
 [[nodiscard]] std::string requestBlock(const report::ResultRow& row);
+
+/// What standard error says about rejected request rows, once however many
+/// rows there are: why they were rejected (unless the output says it in
+/// words) and, for a revenue written with a decimal comma or in the user's
+/// number format, how to write it. Empty when the rows were accepted.
+[[nodiscard]] std::string rejectionNote(const Options& options, const std::vector<report::ResultRow>& rows,
+                                        const NumberFormat& userFormat);
 
 } // namespace levora::cli

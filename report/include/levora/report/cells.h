@@ -6,21 +6,26 @@
 
 #include "levora/report/result_row.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace levora::report {
 
-/// One value of a row: absent, a text, or a number written as the shortest
-/// text that reads back to the same double.
+/// One value of a row: absent, a text, a number written as the shortest
+/// text that reads back to the same double, or a truth value ("true", "false").
 struct Cell {
-    enum class Kind { Empty, Text, Number };
+    enum class Kind { Empty, Text, Number, Boolean };
     Kind kind = Kind::Empty;
     std::string text;
 };
 
-/// The row's cells in column order; the id cell is empty outside a batch.
-[[nodiscard]] std::array<Cell, ColumnCount> cells(const ResultRow& row);
+/// The row's cells in column order, the id cell empty outside a batch, then
+/// its own columns.
+[[nodiscard]] std::vector<Cell> cells(const ResultRow& row);
+
+/// A whole number of hppm as the result text writes it: the rounded value's
+/// last-bit residue dropped, and no sign on zero (-1299 for -1298.9999999999998).
+[[nodiscard]] long long wholeHppm(double hppm);
 
 /// The shortest text that reads back to the same double: "0.13298858436630887", "609", "1e-05".
 [[nodiscard]] std::string shortestText(double value);

@@ -12,12 +12,14 @@
 
 namespace levora::report {
 
-/// One row per income range (25), for the distribution's elasticity. `revenueText`
-/// is the revenue as the revenue box shows it, R the rounded revenue.
+/// One row per income range (25), for the distribution's elasticity, which
+/// the rows name as their elasticity input. `revenueText` is the revenue as
+/// the user gave it, in Levora's fixed notation, R the rounded revenue.
 [[nodiscard]] std::vector<ResultRow> distributionRows(const std::string& revenueText, double R,
                                                       const Distribution& ranges);
 
-/// One row per elasticity (19), for the profile's income range.
+/// One row per elasticity (19), for the profile's income range, which the
+/// rows name by its number as their range input.
 [[nodiscard]] std::vector<ResultRow> profileRows(const std::string& revenueText, double R,
                                                  const ElasticityProfile& profile);
 

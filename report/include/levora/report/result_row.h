@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace levora::report {
 
@@ -32,30 +33,38 @@ enum class Status {
 /// The status in words, for a person: "the revenue is not a number", …
 [[nodiscard]] std::string_view statusMessage(Status status);
 
-/// A request and its result.
+/// A request and its result. The numbers of the inputs are there when the
+/// input on its own names a value (the revenue: when it was accepted), the
+/// inputs as given when they were given.
 struct ResultRow {
     std::optional<std::string> id; ///< the case's id, in a batch
     Status status = Status::Ok;
-    std::string revenue;       ///< the text the revenue box shows afterwards, or the input as given
-    std::string elasticity;    ///< the list text, or the input as given
-    std::string range;         ///< the range number, or the input as given
-    double roundedRevenue = 0; ///< the revenue the estimation ran with, when accepted
-    int elasticityPosition = 0;
-    int rangePosition = 0;
-    std::optional<Estimation> estimation; ///< present exactly when the status is Ok
+    std::optional<double> revenue;         ///< the rounded revenue, when the revenue was accepted
+    std::optional<int> elasticityPosition; ///< when the elasticity names an entry of the list
+    std::optional<int> rangePosition;      ///< when the range names one of the list
+    std::optional<std::string> revenueInput;    ///< as given
+    std::optional<std::string> elasticityInput; ///< as given; absent where the request has none
+    std::optional<std::string> rangeInput;      ///< as given; absent where the request has none
+    std::optional<Estimation> estimation;       ///< present exactly when the status is Ok
+    std::vector<std::string> extras;            ///< a batch's own columns, written back after the results
 };
 
-/// An accepted request of revenue R (its text as the revenue box shows it),
-/// elasticity position e and range position p.
-[[nodiscard]] ResultRow acceptedRow(std::string revenueText, double R, int e, int p, Estimation estimation);
+/// An accepted request of revenue R, given as `revenueInput`, elasticity
+/// position e and range position p. The elasticity and range inputs are left
+/// for the caller to name.
+[[nodiscard]] ResultRow acceptedRow(std::string revenueInput, double R, int e, int p, Estimation estimation);
 
 /// A rejected request, its inputs as given.
 [[nodiscard]] ResultRow rejectedRow(Status status, std::string revenue, std::string elasticity, std::string range);
 
-/// The number of columns of a row with its id.
-inline constexpr std::size_t ColumnCount = 17;
+/// The value of elasticity position e: -0.9 for 0, 0.5 for 14.
+[[nodiscard]] double elasticityValue(int e);
 
-/// The column names, in their order; the first, "id", only in a batch.
+/// The number of columns of a row with its id, a batch's own columns not counted.
+inline constexpr std::size_t ColumnCount = 22;
+
+/// The column names, in their order; the first, "id", only in a batch. The
+/// result columns come first, the inputs as given after them.
 inline constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"id",
                                                                           "status",
                                                                           "revenue",
@@ -72,6 +81,11 @@ inline constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"id",
                                                                           "progressivity_text",
                                                                           "redistribution",
                                                                           "redistribution_hppm",
-                                                                          "redistribution_text"};
+                                                                          "redistribution_text",
+                                                                          "bound",
+                                                                          "tax_exceeds_income",
+                                                                          "revenue_input",
+                                                                          "elasticity_input",
+                                                                          "range_input"};
 
 } // namespace levora::report

@@ -16,4 +16,9 @@ namespace levora::report {
 /// Whether the whole text is valid UTF-8.
 [[nodiscard]] bool isUtf8(std::string_view text);
 
+/// The columns a terminal gives the text: 2 for a wide or fullwidth East
+/// Asian character, 0 for a combining mark or a zero-width one, 1 for any
+/// other character and for each byte that is not UTF-8.
+[[nodiscard]] std::size_t displayWidth(std::string_view text);
+
 } // namespace levora::report

@@ -24,11 +24,17 @@ enum class Format { Text, Csv, Tsv, Json, JsonLines };
 [[nodiscard]] std::optional<Format> formatNamed(std::string_view name);
 
 /// What the document is of: the inputs as given (for the JSON document and the
-/// text heading), and whether rows carry an id.
+/// text heading), whether rows carry an id, and the names of a batch's own
+/// columns, which follow the result columns.
 struct DocumentInfo {
     std::vector<std::pair<std::string, std::string>> inputs;
     bool withId = false;
+    std::vector<std::string> extraColumns;
 };
+
+/// What the numbers rest on, as pairs of a name and a sentence: the JSON
+/// document's "about" object and the text heading's notes.
+[[nodiscard]] const std::vector<std::pair<std::string_view, std::string_view>>& modelNotes();
 
 /// The name and version the JSON document and the text heading give.
 inline constexpr std::string_view ModelName = "Levora";
