@@ -89,7 +89,9 @@ public:
             column_ = 0;
         }
         const std::size_t textWidth = displayWidth(text);
-        const std::size_t padding = layout_[index].align == Align::Right && textWidth < width ? width - textWidth : 0;
+        // A text that spans columns starts at the first.
+        const bool right = layout_[index].align == Align::Right && index == last;
+        const std::size_t padding = right && textWidth < width ? width - textWidth : 0;
         out_.append(start + padding - column_, ' ');
         out_ += text;
         column_ = start + padding + textWidth;

@@ -164,19 +164,22 @@ std::string revenueHint(std::string_view revenue, const NumberFormat& userFormat
     if (textToNumber(revenue, ScriptFormat)) {
         return {};
     }
-    // A comma as the decimal separator, the most common case, or whatever the user's locale reads.
-    std::string commaAsPoint(trimmed(revenue));
-    const bool oneComma = std::ranges::count(commaAsPoint, ',') == 1 && std::ranges::count(commaAsPoint, '.') == 0;
-    std::ranges::replace(commaAsPoint, ',', '.');
-    auto value = oneComma ? textToNumber(commaAsPoint, ScriptFormat) : std::nullopt;
-    if (!value) {
-        value = textToNumber(revenue, userFormat);
+    const std::string_view text = trimmed(revenue);
+    std::optional<double> value = textToNumber(text, userFormat);
+    // A single comma that cannot be a thousands group is a decimal comma.
+    const std::size_t comma = text.find(',');
+    const bool decimalComma = comma != std::string_view::npos && std::ranges::count(text, ',') == 1 &&
+                              text.find('.') == std::string_view::npos && text.size() - comma - 1 != 3;
+    if (!value && decimalComma) {
+        std::string point(text);
+        point[comma] = '.';
+        value = textToNumber(point, ScriptFormat);
     }
-    if (!value) {
-        return {};
+    std::string hint = "the revenue is read with \".\" as the decimal separator and no grouping";
+    if (value) {
+        return hint + ": write \"" + numberToText(*value, ScriptFormat) + "\" for \"" + std::string(text) + '"';
     }
-    return "the revenue is read with \".\" as the decimal separator and no grouping: write \"" +
-           numberToText(*value, ScriptFormat) + "\" for \"" + std::string(trimmed(revenue)) + '"';
+    return comma != std::string_view::npos ? hint : std::string();
 }
 
 } // namespace levora::cli

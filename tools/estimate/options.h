@@ -22,7 +22,7 @@ struct Options {
     /// ELASTICITY, REVENUE RANGE, REVENUE, or the batch file (none: standard input).
     std::vector<std::string> operands;
     /// The batch file's delimiter; none: the one its header line holds.
-    std::optional<char> delimiter;
+    std::optional<char> delimiter{};
 };
 
 /// What is wrong with a command line, in one line.

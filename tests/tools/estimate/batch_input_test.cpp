@@ -7,6 +7,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -154,24 +155,28 @@ TEST(BatchInput, ReadsEveryRecordAsACaseOrABadRowWhateverThePieces) {
     }
 }
 
-TEST(BatchInput, AcceptsOnlyTheHeader) {
-    const std::string rule = R"(the first line must be the header "id,revenue,elasticity,range": )";
+TEST(BatchInput, AcceptsAHeaderNamingTheFourColumns) {
+    const std::string rule = "the first line must be a header naming the columns id, revenue, elasticity and range: ";
     const std::vector<std::pair<std::string, std::string>> headers{
         {"id,revenue,elasticity,range", ""},
         {"\xEF\xBB\xBFid,revenue,elasticity,range\r\n", ""},
         {"\"id\",\"revenue\",elasticity,\"range\"\n", ""},
+        {"range, Elasticity ,ID,REVENUE,label\n", ""},
+        {"id;revenue;elasticity;range\n", ""},
+        {"id\trevenue\telasticity\trange\n", ""},
+        {"id;\"a,b\";revenue;elasticity;range\n", ""},
         {"", "the input is empty"},
         {"\xEF\xBB\xBF", "the input is empty"},
-        {"\xEF\xBB", "1 field, expected 4"}, // a truncated byte-order mark is a field
+        {"\xEF\xBB", "invalid UTF-8"}, // a truncated byte-order mark is a field
         {"\r\nid,revenue,elasticity,range\r\n", "it is empty"},
-        {"id,revenue,elasticity\n", "3 fields, expected 4"},
-        {"id,revenue,elasticity,range,\n", "5 fields, expected 4"},
-        {"id,elasticity,revenue,range\n", "column 2 is not \"revenue\""},
-        {"ID,revenue,elasticity,range\n", "column 1 is not \"id\""},
-        {"id,revenue,elasticity,range \n", "column 4 is not \"range\""},
-        {"\"id,revenue,elasticity,range\"\n", "1 field, expected 4"},
+        {"id,revenue,elasticity\n", "there is no column \"range\""},
+        {"id,revenue,elasticity,range,\n", "column 5 has no name"},
+        {"id,revenue,elasticity,range,Range\n", "column 5 \"Range\" is named twice"},
+        {"id,revenue,elasticity,range,x, X \n", "column 6 \"X\" is named twice"},
+        {"id,revenue,elasticity,range,Status\n", "column 5 \"Status\" is the name of a result column"},
+        {"\"id,revenue,elasticity,range\"\n", "there is no column \"id\""},
         {"id,revenue,elasticity,\"range\n", "unterminated quoted field"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBFid,revenue,elasticity,range\n", "column 1 is not \"id\""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFid,revenue,elasticity,range\n", "there is no column \"id\""},
     };
     for (const auto& [text, reason] : headers) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{64}}) {
@@ -179,6 +184,25 @@ TEST(BatchInput, AcceptsOnlyTheHeader) {
             EXPECT_EQ(input.readHeader(), reason.empty() ? "" : rule + reason) << '"' << text << '"';
         }
     }
+}
+
+TEST(BatchInput, ReadsColumnsInTheHeadersOrderWithTheirDelimiter) {
+    const std::string text = "Range; Revenue ;ID;label;ELASTICITY\r\n9;100,5;a;\"N;1\";0,5\r\n1;100;b\r\n";
+    for (const auto delimiter : {std::optional<char>(), std::optional<char>(';')}) {
+        BatchInput input(pieces(text, 1), delimiter);
+        ASSERT_EQ(input.readHeader(), "");
+        EXPECT_EQ(input.extraColumns(), std::vector<std::string>{"label"});
+        BatchCase next;
+        ASSERT_TRUE(input.read(next));
+        EXPECT_EQ((Case{next.line, next.id, next.revenue, next.elasticity, next.range}),
+                  (Case{2, "a", "100,5", "0,5", "9"}));
+        EXPECT_EQ(next.extras, std::vector<std::string>{"N;1"});
+        ASSERT_TRUE(input.read(next));
+        EXPECT_EQ(next.problem, "3 fields, expected 5");
+        EXPECT_FALSE(input.read(next));
+    }
+    BatchInput commas(pieces(text, 64), ',');
+    EXPECT_NE(commas.readHeader(), "");
 }
 
 } // namespace

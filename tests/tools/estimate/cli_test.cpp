@@ -2,6 +2,7 @@
 #include "batch_input.h"
 #include "batch_run.h"
 #include "cases.h"
+#include "levora/report/cells.h"
 #include "options.h"
 #include "requests.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace levora::cli {
@@ -64,15 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                             "unknown format \"xml\" (expected text, csv, tsv, json or jsonl)"),
                     refused({"1", "0", "1", "--format"}, "--format expects text, csv, tsv, json or jsonl"),
                     refused({"--lists", "--format", "csv"}, "--format does not apply to --lists"),
-                    refused({"--batch", "a", "b"}, "--batch expects at most one FILE")));
+                    refused({"--batch", "a", "b"}, "--batch expects at most one FILE"),
+                    ParseCase{{"-h"}, "", Mode::Help, F::Text, {}},
+                    ParseCase{{"--delimiter=;", "--batch", "-"}, "", Mode::Batch, F::Text, {"-"}},
+                    refused({"--delimiter", "|", "--batch"}, "unknown delimiter \"|\" (expected , ; or tab)"),
+                    refused({"--delimiter", "tab", "1", "0", "1"}, "--delimiter applies to --batch only"),
+                    refused({"--batch", "--delimiter"}, "--delimiter expects , ; or tab")));
 
 struct DecideCase {
     const char* revenue;
     const char* elasticity;
     const char* range;
     Status status;
-    const char* revenueAfterwards;
-    const char* burden; // on acceptance
+    const char* revenueColumn; // the rounded revenue, or empty
+    const char* burden;        // on acceptance
 };
 
 class Decisions : public testing::TestWithParam<DecideCase> {};
@@ -81,14 +88,14 @@ TEST_P(Decisions, FollowTheWindowsOrderOfChecks) {
     const DecideCase& c = GetParam();
     const auto row = decide(c.revenue, c.elasticity, c.range);
     EXPECT_EQ(row.status, c.status);
-    EXPECT_EQ(row.revenue, c.revenueAfterwards);
+    EXPECT_EQ(row.revenue ? report::shortestText(*row.revenue) : "", c.revenueColumn);
     ASSERT_EQ(row.estimation.has_value(), c.status == Status::Ok);
     if (row.estimation) {
         EXPECT_EQ(row.estimation->BurdenText, c.burden);
-    } else {
-        EXPECT_EQ(row.elasticity, c.elasticity);
-        EXPECT_EQ(row.range, c.range);
     }
+    EXPECT_EQ(row.revenueInput, c.revenue);
+    EXPECT_EQ(row.elasticityInput, c.elasticity);
+    EXPECT_EQ(row.rangeInput, c.range);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Decisions,
@@ -100,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decisions,
                                          DecideCase{"150.123456", "0.5", "09", Status::Ok, "150.1235", "915."},
                                          DecideCase{"-100", "0.5", "9", Status::Ok, "-100", "-610."},
                                          // "." is the decimal separator and there is no grouping, in every locale.
-                                         DecideCase{"1,000", "0.5", "9", Status::NotANumber, "1,000", ""},
-                                         DecideCase{"100,5", "0.5", "9", Status::NotANumber, "100,5", ""},
-                                         DecideCase{"abc", "x", "", Status::NotANumber, "abc", ""},
-                                         DecideCase{"0.00004", "", "", Status::Zero, "0", ""},
-                                         DecideCase{"202.94139", "0.5", "9", Status::TooLarge, "202.9414", ""},
+                                         DecideCase{"1,000", "0.5", "9", Status::NotANumber, "", ""},
+                                         DecideCase{"100,5", "0.5", "9", Status::NotANumber, "", ""},
+                                         DecideCase{"abc", "x", "", Status::NotANumber, "", ""},
+                                         DecideCase{"0.00004", "", "", Status::Zero, "", ""},
+                                         DecideCase{"202.94139", "0.5", "9", Status::TooLarge, "", ""},
                                          DecideCase{"100", "", "x", Status::NoElasticity, "100", ""},
-                                         DecideCase{"100", "0.50", "", Status::UnknownElasticity, "100", ""},
+                                         DecideCase{"100", "0.55", "", Status::UnknownElasticity, "100", ""},
                                          DecideCase{"100", "0.5", " ", Status::NoRange, "100", ""},
                                          DecideCase{"100", "0.5", "26", Status::UnknownRange, "100", ""},
                                          DecideCase{"100", "0.5", "0", Status::UnknownRange, "100", ""},
@@ -114,9 +121,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decisions,
                                          DecideCase{"100", "0.5", "6000 to 7000", Status::UnknownRange, "100",
                                                     ""}));
 
+TEST(Elasticities, AreReadByTheirValue) {
+    const std::vector<std::pair<const char*, int>> texts = {
+        {"0.50", 14}, {".5", 14},  {"+0.5", 14}, {" 0.30 ", 12}, {"-0", 9},  {"-.9", 0},  {"0.9000", 18},
+        {"0.55", -1}, {"1", -1},   {"0.5e0", -1}, {"--0.5", -1}, {"+-0.5", -1}, {"0,5", -1}, {"inf", -1},
+        {"nan", -1},  {".", -1},   {"+", -1},    {"0x0.8", -1}, {"0.5 0", -1}};
+    for (const auto& [text, position] : texts) {
+        const Choice choice = elasticityChoice(text);
+        EXPECT_EQ(choice.kind, position < 0 ? Choice::Kind::Unknown : Choice::Kind::Known) << text;
+        if (position >= 0) {
+            EXPECT_EQ(choice.position, position) << text;
+        }
+    }
+}
+
+TEST(Revenues, WrittenWithADecimalCommaGetAHint) {
+    const NumberFormat german{",", "."};
+    const NumberFormat english{".", ","};
+    // The number to write, "" for the rule alone, null for no hint.
+    const std::vector<std::tuple<const char*, NumberFormat, const char*>> revenues = {
+        {"100,5", ScriptFormat, "100.5"}, {" -0,25 ", ScriptFormat, "-0.25"}, {"1.000,5", german, "1000.5"},
+        {"1,000", german, "1"},           {"1,000", english, "1000"},         {"1,000", ScriptFormat, ""},
+        {"1,0,0", ScriptFormat, ""},      {"100", german, nullptr},           {"abc", german, nullptr},
+        {"1.000,5", ScriptFormat, ""}};
+    for (const auto& [revenue, format, written] : revenues) {
+        const std::string hint = revenueHint(revenue, format);
+        EXPECT_EQ(hint.empty(), written == nullptr) << revenue << ": " << hint;
+        if (written != nullptr) {
+            EXPECT_EQ(hint.find("write"), *written == '\0' ? std::string::npos : hint.find("write \"")) << hint;
+            EXPECT_NE(hint.find(*written == '\0' ? "no grouping" : std::string(written) + "\" for"), std::string::npos)
+                << hint;
+        }
+    }
+}
+
 TEST(RequestRows, CoverEveryCellAlsoWhenRejected) {
     const auto count = [](Mode mode, std::vector<std::string> operands, Status status) {
-        const auto rows = requestRows(Options{mode, report::Format::Csv, std::move(operands)});
+        const auto rows = requestRows(Options{mode, report::Format::Csv, std::move(operands), {}});
         const bool all = std::ranges::all_of(rows, [&](const auto& row) { return row.status == status; });
         EXPECT_TRUE(all);
         return rows.size();
@@ -129,10 +170,13 @@ TEST(RequestRows, CoverEveryCellAlsoWhenRejected) {
     EXPECT_EQ(count(Mode::Grid, {"-202.9413"}, Status::Ok), 475U);
     EXPECT_EQ(count(Mode::Grid, {"0"}, Status::Zero), 475U);
 
-    const auto grid = requestRows(Options{Mode::Grid, report::Format::Csv, {"100"}});
+    const auto grid = requestRows(Options{Mode::Grid, report::Format::Csv, {"100"}, {}});
     EXPECT_EQ(grid.at(14 * 25 + 8).estimation->BurdenText, "609.");
-    EXPECT_EQ(grid.at(14 * 25 + 8).range, "9");
-    EXPECT_EQ(grid.at(14 * 25 + 8).elasticity, "0.5");
+    EXPECT_EQ(grid.at(14 * 25 + 8).rangePosition, 8);
+    EXPECT_EQ(grid.at(14 * 25 + 8).elasticityPosition, 14);
+    const auto rejected = requestRows(Options{Mode::Grid, report::Format::Csv, {"abc"}, {}});
+    EXPECT_EQ(rejected.at(14 * 25 + 8).rangePosition, 8);
+    EXPECT_EQ(rejected.at(14 * 25 + 8).elasticityPosition, 14);
 }
 
 // Runs a batch from text, in pieces of the given size, on the given threads.
@@ -146,7 +190,7 @@ std::string runText(const std::string& input, std::size_t piece, unsigned thread
         return count;
     });
     EXPECT_EQ(batch.readHeader(), "");
-    const report::ResultWriter writer(report::Format::Csv, report::DocumentInfo{{}, true});
+    const report::ResultWriter writer(report::Format::Csv, report::DocumentInfo{{}, true, {}});
     std::string out;
     std::string said;
     runBatch(

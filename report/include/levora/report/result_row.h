@@ -46,7 +46,7 @@ struct ResultRow {
     std::optional<std::string> elasticityInput; ///< as given; absent where the request has none
     std::optional<std::string> rangeInput;      ///< as given; absent where the request has none
     std::optional<Estimation> estimation;       ///< present exactly when the status is Ok
-    std::vector<std::string> extras;            ///< a batch's own columns, written back after the results
+    std::vector<std::string> extras{};          ///< a batch's own columns, written back after the results
 };
 
 /// An accepted request of revenue R, given as `revenueInput`, elasticity

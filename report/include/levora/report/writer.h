@@ -29,7 +29,7 @@ enum class Format { Text, Csv, Tsv, Json, JsonLines };
 struct DocumentInfo {
     std::vector<std::pair<std::string, std::string>> inputs;
     bool withId = false;
-    std::vector<std::string> extraColumns;
+    std::vector<std::string> extraColumns{};
 };
 
 /// What the numbers rest on, as pairs of a name and a sentence: the JSON
