@@ -159,9 +159,12 @@ void appendDelimitedRow(std::string& out, const ResultRow& row, const DocumentIn
             out += separator;
         }
         first = false;
-        // A number is digits, a sign, a point and an exponent, a truth value
-        // letters: nothing to escape.
-        if (kind == Cell::Kind::Number || kind == Cell::Kind::Boolean) {
+        // A number is digits, a sign, a point and an exponent: nothing to
+        // escape. A truth value is written in capitals, which R reads as a
+        // logical and pandas as a bool.
+        if (kind == Cell::Kind::Boolean) {
+            out += value == "true" ? "TRUE" : "FALSE";
+        } else if (kind == Cell::Kind::Number) {
             out += value;
         } else {
             appendField(out, value);

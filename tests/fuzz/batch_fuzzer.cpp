@@ -5,9 +5,9 @@
 // JSON output must stay valid UTF-8 with one line a row. Memory errors and
 // undefined behaviour are caught by the sanitizers the fuzzer is built with.
 //
-// Input layout: the first byte picks the piece size, the output format and
-// whether the batch header is put in front of the rest; the rest is the
-// batch file.
+// Input layout: the first byte picks the piece size, the output format,
+// whether the batch header is put in front of the rest and whether the
+// delimiter is given or found from the header; the rest is the batch file.
 
 #include "batch_input.h"
 #include "batch_run.h"
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,9 @@ ByteSource piecesOf(std::string_view bytes, std::size_t piece) {
 }
 
 // Every case, read one after another, in pieces of the given size.
-std::vector<BatchCase> readAll(std::string_view bytes, std::size_t piece, std::string& header) {
-    BatchInput input(piecesOf(bytes, piece));
+std::vector<BatchCase> readAll(std::string_view bytes, std::size_t piece, std::optional<char> delimiter,
+                               std::string& header) {
+    BatchInput input(piecesOf(bytes, piece), delimiter);
     header = input.readHeader();
     std::vector<BatchCase> cases;
     if (!header.empty()) {
@@ -61,7 +63,7 @@ std::vector<BatchCase> readAll(std::string_view bytes, std::size_t piece, std::s
 
 bool sameCase(const BatchCase& a, const BatchCase& b) {
     return a.line == b.line && a.id == b.id && a.revenue == b.revenue && a.elasticity == b.elasticity &&
-           a.range == b.range && a.problem == b.problem;
+           a.range == b.range && a.extras == b.extras && a.problem == b.problem;
 }
 
 // The rows of the cases, written one by one on this thread.
@@ -74,14 +76,16 @@ std::string writtenOneByOne(const std::vector<BatchCase>& cases, const report::R
     return out + writer.finish();
 }
 
-void checkCases(const std::vector<BatchCase>& cases) {
+void checkCases(const std::vector<BatchCase>& cases, std::size_t extraColumns) {
     std::size_t lastLine = 1;
     for (const BatchCase& next : cases) {
         require(next.line > lastLine, "records come in input order, after the header");
         lastLine = next.line;
         require(report::isUtf8(next.id) && next.id.find('\0') == std::string::npos, "an id is clean text");
-        require(!next.bad() || (next.revenue.empty() && next.elasticity.empty() && next.range.empty()),
+        require(!next.bad() || (next.revenue.empty() && next.elasticity.empty() && next.range.empty() &&
+                                next.extras.empty()),
                 "a bad row carries no inputs");
+        require(next.bad() || next.extras.size() == extraColumns, "a case has a field for each other column");
     }
 }
 
@@ -100,6 +104,7 @@ constexpr std::array<std::size_t, 6> pieceSizes = {1, 2, 3, 7, 64, 1U << 16U};
 constexpr std::array<report::Format, 4> formats = {report::Format::Csv, report::Format::JsonLines,
                                                    report::Format::Json, report::Format::Tsv};
 constexpr std::string_view header = "id,revenue,elasticity,range\n";
+const std::array<std::optional<char>, 4> delimiters = {std::nullopt, ',', ';', '\t'};
 
 } // namespace
 } // namespace levora::cli
@@ -115,20 +120,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t piece = pieceSizes.at((selector >> 1U) % pieceSizes.size());
     const auto format = formats.at((selector >> 4U) % formats.size());
 
+    const auto delimiter = delimiters.at((selector >> 6U) % delimiters.size());
+
     std::string headerProblem;
-    const auto whole = readAll(bytes, bytes.size() + 1, headerProblem);
+    const auto whole = readAll(bytes, bytes.size() + 1, delimiter, headerProblem);
     std::string piecesProblem;
-    const auto inPieces = readAll(bytes, piece, piecesProblem);
+    const auto inPieces = readAll(bytes, piece, delimiter, piecesProblem);
     require(headerProblem == piecesProblem, "the header verdict does not depend on the pieces");
     require(std::ranges::equal(whole, inPieces, sameCase), "the cases do not depend on the pieces");
     if (!headerProblem.empty()) {
         return 0;
     }
-    checkCases(whole);
 
-    const levora::report::ResultWriter writer(format, levora::report::DocumentInfo{{{"batch", "-"}}, true});
-    BatchInput input(piecesOf(bytes, piece));
+    BatchInput input(piecesOf(bytes, piece), delimiter);
     require(input.readHeader().empty(), "the header reads again");
+    checkCases(whole, input.extraColumns().size());
+    const levora::report::ResultWriter writer(
+        format, levora::report::DocumentInfo{{{"batch", "-"}}, true, input.extraColumns()});
     std::string out;
     std::string messages;
     const auto summary = runBatch(

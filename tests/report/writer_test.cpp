@@ -51,7 +51,7 @@ std::string aboutNotes() {
 
 constexpr const char* acceptedFields =
     "ok,100,0.5,9, 6000 to  6999,6500,609,609.,0.09380341880341879,0.13298858436630887,0.11244140249594692,1124,"
-    "1124 hppm.,0.01724708887618164,172,172 hppm.,,false,100.0,.5,9";
+    "1124 hppm.,0.01724708887618164,172,172 hppm.,,FALSE,100.0,.5,9";
 
 struct DocumentCase {
     const char* name;
