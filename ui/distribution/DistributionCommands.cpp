@@ -66,14 +66,14 @@ DistributionWindow::SaveChoice askWithFileDialog(QWidget* parent, const QString&
 }
 
 // The rows and document inputs of a view, as levora-estimate gives them for
-// the same request: the revenue rounded in the rows, as typed in the inputs.
+// the same request: the revenue rounded in the rows' revenue column, as typed
+// in their revenue input and the document's inputs.
 struct TableFile {
     std::vector<report::ResultRow> rows;
     report::DocumentInfo info;
 };
 
 std::optional<TableFile> tableFile(int view, const std::string& typed, double R, int e, int p) {
-    const std::string revenue = numberToText(R, FileNumberFormat);
     TableFile file;
     file.info.inputs.emplace_back("revenue", typed);
     switch (view) {
@@ -82,7 +82,7 @@ std::optional<TableFile> tableFile(int view, const std::string& typed, double R,
         if (!ranges) {
             return std::nullopt;
         }
-        file.rows = report::distributionRows(revenue, R, *ranges);
+        file.rows = report::distributionRows(typed, R, *ranges);
         file.info.inputs.emplace_back("elasticity", ElasticityName(e));
         return file;
     }
@@ -91,7 +91,7 @@ std::optional<TableFile> tableFile(int view, const std::string& typed, double R,
         if (!profile) {
             return std::nullopt;
         }
-        file.rows = report::profileRows(revenue, R, *profile);
+        file.rows = report::profileRows(typed, R, *profile);
         file.info.inputs.emplace_back("range", std::to_string(p + 1));
         return file;
     }
@@ -100,7 +100,7 @@ std::optional<TableFile> tableFile(int view, const std::string& typed, double R,
         if (!all) {
             return std::nullopt;
         }
-        file.rows = report::gridRows(revenue, R, *all);
+        file.rows = report::gridRows(typed, R, *all);
         return file;
     }
     }

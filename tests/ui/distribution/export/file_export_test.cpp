@@ -47,11 +47,12 @@ TEST(TableFiles, CsvHasTheColumnsOfLevoraEstimateAndOneRowPerRange) {
     ASSERT_EQ(lines.size(), 27); // the header, 25 ranges, and the empty text after the last line break
     EXPECT_EQ(lines.front(), "status,revenue,elasticity,range,range_name,range_income,burden,burden_text,tax_rate,"
                              "average_tax_rate,progressivity,progressivity_hppm,progressivity_text,redistribution,"
-                             "redistribution_hppm,redistribution_text");
+                             "redistribution_hppm,redistribution_text,bound,tax_exceeds_income,revenue_input,"
+                             "elasticity_input,range_input");
     EXPECT_TRUE(lines.back().isEmpty());
     for (std::size_t p = 0; p < rows.size(); ++p) {
         const QList<QByteArray> fields = lines.at(static_cast<qsizetype>(p) + 1).split(',');
-        ASSERT_EQ(fields.size(), 16) << p;
+        ASSERT_EQ(fields.size(), 21) << p;
         EXPECT_EQ(fields.at(3).toStdString(), std::to_string(p + 1));
         EXPECT_EQ(fields.at(7).toStdString(), rows[p].estimation->BurdenText);
     }
