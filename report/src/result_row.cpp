@@ -24,8 +24,9 @@ constexpr std::array<StatusTexts, 9> statusTexts = {{
     {"zero", "the revenue rounds to zero"},
     {"too_large", "the revenue must be below 202.9414 in magnitude"},
     {"no_elasticity", "no elasticity was given"},
-    {"unknown_elasticity", "the elasticity must be one of -0.9, -0.8, -0.7, -0.6, -0.5, -0.4, -0.3, -0.2, -0.1, 0, "
-                           "0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9"},
+    {"unknown_elasticity",
+     "the elasticity must be one of -0.9, -0.8, -0.7, -0.6, -0.5, -0.4, -0.3, -0.2, -0.1, 0, "
+     "0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9"},
     {"no_range", "no income range was given"},
     {"unknown_range", "the income range is neither 1..25 nor a range's text"},
     {"bad_row", "the row could not be read"},

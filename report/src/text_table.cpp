@@ -163,13 +163,12 @@ void appendTextTableRow(std::string& out, const ResultRow& row, const DocumentIn
         }
     } else {
         // The inputs as given; where a many-row request gave none, the list's entry.
+        const std::string elasticity =
+            row.elasticityPosition ? std::string(ElasticityName(*row.elasticityPosition)) : std::string();
+        const std::string range = row.rangePosition ? std::to_string(*row.rangePosition + 1) : std::string();
         line.cell(first, oneLine(row.revenueInput.value_or("")));
-        line.cell(first + 1, row.elasticityInput ? oneLine(*row.elasticityInput)
-                             : row.elasticityPosition ? std::string(ElasticityName(*row.elasticityPosition))
-                                                      : std::string());
-        line.cell(first + 2, row.rangeInput ? oneLine(*row.rangeInput)
-                             : row.rangePosition ? std::to_string(*row.rangePosition + 1)
-                                                 : std::string());
+        line.cell(first + 1, row.elasticityInput ? oneLine(*row.elasticityInput) : elasticity);
+        line.cell(first + 2, row.rangeInput ? oneLine(*row.rangeInput) : range);
         line.span(first + firstResultColumn, first + columns.size() - 1,
                   "rejected: " + std::string(statusMessage(row.status)));
     }

@@ -82,8 +82,8 @@ void checkCases(const std::vector<BatchCase>& cases, std::size_t extraColumns) {
         require(next.line > lastLine, "records come in input order, after the header");
         lastLine = next.line;
         require(report::isUtf8(next.id) && next.id.find('\0') == std::string::npos, "an id is clean text");
-        require(!next.bad() || (next.revenue.empty() && next.elasticity.empty() && next.range.empty() &&
-                                next.extras.empty()),
+        require(!next.bad() ||
+                    (next.revenue.empty() && next.elasticity.empty() && next.range.empty() && next.extras.empty()),
                 "a bad row carries no inputs");
         require(next.bad() || next.extras.size() == extraColumns, "a case has a field for each other column");
     }

@@ -134,12 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
             "\"redistribution_text\":null,\"bound\":null,\"tax_exceeds_income\":null,\"revenue_input\":null,"
             "\"elasticity_input\":null,\"range_input\":null,\"label\":null}\n",
             {"label"}},
-        DocumentCase{
-            "json_empty",
-            Format::Json,
-            {},
-            "{\"model\":\"Levora\",\"version\":\"1.01\",\"about\":{" + aboutNotes() +
-                "},\"inputs\":{\"batch\":\"cases.csv\"},\"rows\":[\n]}\n"}),
+        DocumentCase{"json_empty",
+                     Format::Json,
+                     {},
+                     "{\"model\":\"Levora\",\"version\":\"1.01\",\"about\":{" + aboutNotes() +
+                         "},\"inputs\":{\"batch\":\"cases.csv\"},\"rows\":[\n]}\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Documents, JsonRowsAreSeparatedAndTyped) {
@@ -219,15 +218,21 @@ TEST(TextTable, KeepsColumnsAlignedForWideAndLongIds) {
         ++lines;
     }
     EXPECT_EQ(lines, 3U);
-    EXPECT_NE(out.find("b              100,5         0.5  9                   rejected: the revenue is not a number"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("b              100,5         0.5  9                   rejected: the revenue is not a number"),
+        std::string::npos)
         << out;
 }
 
 TEST(TextTable, CountsTheColumnsACharacterTakes) {
-    const std::vector<std::pair<std::string, std::size_t>> widths = {
-        {"abc", 3}, {"\xE4\xB8\xAD\xE6\x96\x87", 4}, {"e\xCC\x81", 1}, {"\xEA\xB0\x80", 2},
-        {"\xEF\xBD\xB1", 1}, {"\xFF\xFE", 2}, {"\xF0\xA0\x80\x80", 2}, {"", 0}};
+    const std::vector<std::pair<std::string, std::size_t>> widths = {{"abc", 3},
+                                                                     {"\xE4\xB8\xAD\xE6\x96\x87", 4},
+                                                                     {"e\xCC\x81", 1},
+                                                                     {"\xEA\xB0\x80", 2},
+                                                                     {"\xEF\xBD\xB1", 1},
+                                                                     {"\xFF\xFE", 2},
+                                                                     {"\xF0\xA0\x80\x80", 2},
+                                                                     {"", 0}};
     for (const auto& [text, width] : widths) {
         EXPECT_EQ(displayWidth(text), width) << text;
     }

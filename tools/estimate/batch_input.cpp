@@ -93,7 +93,8 @@ std::size_t caseField(std::string_view name) {
 }
 
 bool isResultColumn(std::string_view name) {
-    return std::ranges::any_of(report::ColumnNames, [&](std::string_view column) { return sameName(name, column); });
+    return std::ranges::any_of(report::ColumnNames,
+                               [&](std::string_view column) { return sameName(name, column); });
 }
 
 } // namespace
@@ -166,8 +167,9 @@ std::string BatchInput::readHeader() {
             return problem + where + " has no name";
         }
         const bool twice =
-            field < FieldCount ? named.at(field)
-                               : std::ranges::any_of(extraNames_, [&](const auto& n) { return sameName(n, name); });
+            field < FieldCount
+                ? named.at(field)
+                : std::ranges::any_of(extraNames_, [&](const auto& n) { return sameName(n, name); });
         if (twice) {
             return problem + where + " \"" + std::string(name) + "\" is named twice";
         }
@@ -266,7 +268,8 @@ void BatchInput::take(std::string* text, std::size_t count) {
 
 BatchInput::FieldEnd BatchInput::readUnquoted(std::string* text) {
     while (available(1)) {
-        const std::size_t length = runLength(stops_, buffer_.data() + position_, buffer_.data() + filled_, StopsUnquoted);
+        const std::size_t length =
+            runLength(stops_, buffer_.data() + position_, buffer_.data() + filled_, StopsUnquoted);
         take(text, length);
         if (position_ == filled_) {
             continue;
@@ -286,7 +289,8 @@ BatchInput::FieldEnd BatchInput::readUnquoted(std::string* text) {
 BatchInput::FieldEnd BatchInput::readQuoted(std::string* text) {
     skip(1);
     while (available(1)) {
-        const std::size_t length = runLength(stops_, buffer_.data() + position_, buffer_.data() + filled_, StopsQuoted);
+        const std::size_t length =
+            runLength(stops_, buffer_.data() + position_, buffer_.data() + filled_, StopsQuoted);
         take(text, length);
         if (position_ == filled_) {
             continue;

@@ -7,9 +7,9 @@
 // says what is wrong with it; the reader holds one record at a time, so its
 // memory does not grow with the number of cases.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -89,7 +89,7 @@ private:
     std::optional<char> delimiterGiven_;
     char delimiter_ = ',';
     std::array<unsigned char, 256> stops_{};
-    std::vector<std::size_t> roles_;       // each column's part, from the header
+    std::vector<std::size_t> roles_; // each column's part, from the header
     std::vector<std::string> extraNames_;
     std::vector<char> buffer_;
     std::size_t position_ = 0; // the next unread byte in buffer_

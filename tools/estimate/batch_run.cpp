@@ -106,9 +106,8 @@ BatchSummary runBatch(BatchInput& input, const report::ResultWriter& writer, con
         }
         const std::size_t firstIndex = summary.cases;
         summary.cases += cases.size();
-        inFlight.push_back(
-            std::async(std::launch::async, runChunk, std::move(cases), firstIndex, std::cref(writer),
-                       std::cref(settings.userFormat)));
+        inFlight.push_back(std::async(std::launch::async, runChunk, std::move(cases), firstIndex,
+                                      std::cref(writer), std::cref(settings.userFormat)));
         if (inFlight.size() >= inFlightLimit) {
             writeOldest();
         }

@@ -86,8 +86,8 @@ std::variant<std::string_view, UsageError> optionValue(std::span<const std::stri
 }
 
 bool isNamed(std::string_view argument, std::string_view name) {
-    return argument == name || (argument.starts_with(name) && argument.size() > name.size() &&
-                                argument[name.size()] == '=');
+    return argument == name ||
+           (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=');
 }
 
 } // namespace

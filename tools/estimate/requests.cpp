@@ -64,7 +64,8 @@ std::vector<ResultRow> byElasticityRows(const std::string& revenue, const std::s
 
 std::vector<ResultRow> gridRows(const std::string& revenue) {
     const ResultRow first = decide(revenue, ElasticityName(0), "1");
-    const auto all = first.estimation ? grid(*first.revenue, ScriptFormat) : Unexpected{EstimationError::NonFiniteValue};
+    const auto all =
+        first.estimation ? grid(*first.revenue, ScriptFormat) : Unexpected{EstimationError::NonFiniteValue};
     if (!all) {
         return withInputs(rejectedRows(first, ElasticityCount * RangeCount,
                                        [](ResultRow& row, int cell) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -156,7 +156,8 @@ TEST(BatchInput, ReadsEveryRecordAsACaseOrABadRowWhateverThePieces) {
 }
 
 TEST(BatchInput, AcceptsAHeaderNamingTheFourColumns) {
-    const std::string rule = "the first line must be a header naming the columns id, revenue, elasticity and range: ";
+    const std::string rule =
+        "the first line must be a header naming the columns id, revenue, elasticity and range: ";
     const std::vector<std::pair<std::string, std::string>> headers{
         {"id,revenue,elasticity,range", ""},
         {"\xEF\xBB\xBFid,revenue,elasticity,range\r\n", ""},

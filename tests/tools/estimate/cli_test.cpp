@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decisions,
 
 TEST(Elasticities, AreReadByTheirValue) {
     const std::vector<std::pair<const char*, int>> texts = {
-        {"0.50", 14}, {".5", 14},  {"+0.5", 14}, {" 0.30 ", 12}, {"-0", 9},  {"-.9", 0},  {"0.9000", 18},
-        {"0.55", -1}, {"1", -1},   {"0.5e0", -1}, {"--0.5", -1}, {"+-0.5", -1}, {"0,5", -1}, {"inf", -1},
-        {"nan", -1},  {".", -1},   {"+", -1},    {"0x0.8", -1}, {"0.5 0", -1}};
+        {"0.50", 14}, {".5", 14}, {"+0.5", 14},  {" 0.30 ", 12}, {"-0", 9},     {"-.9", 0},  {"0.9000", 18},
+        {"0.55", -1}, {"1", -1},  {"0.5e0", -1}, {"--0.5", -1},  {"+-0.5", -1}, {"0,5", -1}, {"inf", -1},
+        {"nan", -1},  {".", -1},  {"+", -1},     {"0x0.8", -1},  {"0.5 0", -1}};
     for (const auto& [text, position] : texts) {
         const Choice choice = elasticityChoice(text);
         EXPECT_EQ(choice.kind, position < 0 ? Choice::Kind::Unknown : Choice::Kind::Known) << text;
@@ -149,7 +149,8 @@ TEST(Revenues, WrittenWithADecimalCommaGetAHint) {
         EXPECT_EQ(hint.empty(), written == nullptr) << revenue << ": " << hint;
         if (written != nullptr) {
             EXPECT_EQ(hint.find("write"), *written == '\0' ? std::string::npos : hint.find("write \"")) << hint;
-            EXPECT_NE(hint.find(*written == '\0' ? "no grouping" : std::string(written) + "\" for"), std::string::npos)
+            EXPECT_NE(hint.find(*written == '\0' ? "no grouping" : std::string(written) + "\" for"),
+                      std::string::npos)
                 << hint;
         }
     }

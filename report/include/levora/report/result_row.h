@@ -39,9 +39,9 @@ enum class Status {
 struct ResultRow {
     std::optional<std::string> id; ///< the case's id, in a batch
     Status status = Status::Ok;
-    std::optional<double> revenue;         ///< the rounded revenue, when the revenue was accepted
-    std::optional<int> elasticityPosition; ///< when the elasticity names an entry of the list
-    std::optional<int> rangePosition;      ///< when the range names one of the list
+    std::optional<double> revenue;              ///< the rounded revenue, when the revenue was accepted
+    std::optional<int> elasticityPosition;      ///< when the elasticity names an entry of the list
+    std::optional<int> rangePosition;           ///< when the range names one of the list
     std::optional<std::string> revenueInput;    ///< as given
     std::optional<std::string> elasticityInput; ///< as given; absent where the request has none
     std::optional<std::string> rangeInput;      ///< as given; absent where the request has none
