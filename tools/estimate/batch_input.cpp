@@ -133,8 +133,9 @@ void BatchInput::detectDelimiter() {
             counts.at(i) += !quoted && c == Delimiters.at(i) ? 1U : 0U;
         }
     }
-    const auto most = std::ranges::max_element(counts); // the first of a tie, the comma before the others
-    setDelimiter(Delimiters.at(static_cast<std::size_t>(most - counts.begin())));
+    // The first of a tie: the comma before the others.
+    const auto most = std::ranges::max_element(counts) - counts.begin();
+    setDelimiter(Delimiters.at(static_cast<std::size_t>(most)));
 }
 
 std::string BatchInput::readHeader() {

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <exception>
 #include <langinfo.h>
-#include <locale.h>
 #include <memory>
 #include <span>
 #include <stdexcept>
