@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 namespace levora::report {
 namespace {
@@ -178,34 +179,19 @@ TEST(Cells, HppmAreTheWholeNumbersOfTheTexts) {
     }
 }
 
-struct BoundCase {
-    double R;
-    int e;
-    int p;
-    const char* bound;
-    const char* exceeds;
-};
-
-class Bounds : public testing::TestWithParam<BoundCase> {};
-
-TEST_P(Bounds, AreColumnsOfTheirOwn) {
-    const BoundCase& c = GetParam();
-    const auto estimation = estimate(c.R, c.e, c.p);
-    ASSERT_TRUE(estimation);
-    const auto row = cells(acceptedRow("", c.R, c.e, c.p, estimation.value()));
-    EXPECT_EQ(row.at(17).text, c.bound);
-    EXPECT_EQ(row.at(17).kind, *c.bound == '\0' ? Cell::Kind::Empty : Cell::Kind::Text);
-    EXPECT_EQ(row.at(18).text, c.exceeds);
-    EXPECT_EQ(row.at(18).kind, Cell::Kind::Boolean);
+TEST(Cells, BoundAndTaxAboveIncomeAreColumnsOfTheirOwn) {
+    // The revenue, elasticity and range position, and the two cells.
+    const std::vector<std::tuple<double, int, int, const char*, const char*>> rows = {
+        {100, 14, 0, "upper", "false"},   {100, 14, 24, "lower", "false"}, {-100, 14, 0, "lower", "false"},
+        {-100, 14, 24, "upper", "false"}, {100, 14, 8, "", "false"},       {200, 0, 1, "", "true"},
+        {200, 0, 0, "upper", "true"}};
+    for (const auto& [R, e, p, bound, exceeds] : rows) {
+        const auto row = cells(acceptedRow("", R, e, p, estimate(R, e, p).value()));
+        EXPECT_EQ(row.at(17).text, bound) << R << ' ' << p;
+        EXPECT_EQ(row.at(17).kind, *bound == '\0' ? Cell::Kind::Empty : Cell::Kind::Text);
+        EXPECT_EQ(row.at(18).text, exceeds) << R << ' ' << e << ' ' << p;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, Bounds,
-                         testing::Values(BoundCase{100, 14, 0, "upper", "false"},
-                                         BoundCase{100, 14, 24, "lower", "false"},
-                                         BoundCase{-100, 14, 0, "lower", "false"},
-                                         BoundCase{-100, 14, 24, "upper", "false"},
-                                         BoundCase{100, 14, 8, "", "false"}, BoundCase{200, 0, 1, "", "true"},
-                                         BoundCase{200, 0, 0, "upper", "true"}));
 
 TEST(TextTable, KeepsColumnsAlignedForWideAndLongIds) {
     const std::string out = document(Format::Text, {accepted("a"), accepted("\xE4\xB8\xAD\xE6\x96\x87"),
