@@ -61,10 +61,16 @@ ResultRow rejectedRow(Status status, std::string revenue, std::string elasticity
 }
 
 double elasticityValue(int e) {
-    const std::string_view name = ElasticityName(e);
-    double value = 0;
-    std::from_chars(name.data(), name.data() + name.size(), value);
-    return value;
+    // Read once from the list's texts, as every row of a batch asks.
+    static const std::array<double, ElasticityCount> values = [] {
+        std::array<double, ElasticityCount> read{};
+        for (int i = 0; i < ElasticityCount; ++i) {
+            const std::string_view name = ElasticityName(i);
+            std::from_chars(name.data(), name.data() + name.size(), read.at(static_cast<std::size_t>(i)));
+        }
+        return read;
+    }();
+    return values.at(static_cast<std::size_t>(e));
 }
 
 } // namespace levora::report

@@ -145,7 +145,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(summary.cases == whole.size(), "one row a record");
     require(out == writtenOneByOne(whole, writer), "rows are neither lost, doubled nor reordered");
     const auto bad = static_cast<std::size_t>(std::ranges::count_if(whole, [](const auto& c) { return c.bad(); }));
-    require(static_cast<std::size_t>(std::ranges::count(messages, '\n')) == bad, "one message a bad row");
+    // One message a bad row, then at most one hint on how to write a revenue.
+    std::size_t badMessages = 0;
+    std::size_t hints = 0;
+    for (std::size_t start = 0; start < messages.size();) {
+        const bool aboutRow = std::string_view(messages).substr(start).starts_with("line ");
+        require(!aboutRow || hints == 0, "the hint comes after the rows' messages");
+        badMessages += aboutRow ? 1 : 0;
+        hints += aboutRow ? 0 : 1;
+        const std::size_t end = messages.find('\n', start);
+        start = end == std::string::npos ? messages.size() : end + 1;
+    }
+    require(badMessages == bad && hints <= 1, "one message a bad row, and at most one hint");
     checkOutput(format, out, whole.size());
     return 0;
 }
