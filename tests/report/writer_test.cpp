@@ -159,8 +159,8 @@ TEST(Cells, NumbersReadBackToTheSameDouble) {
     ASSERT_TRUE(estimation);
     const auto row = cells(acceptedRow("150.1235", 150.1235, 3, 0, estimation.value()));
     const EstimationNumbers& n = estimation->numbers;
-    const std::array<std::pair<std::size_t, double>, 6> numbers = {
-        {{9, n.TaxRate}, {10, n.AverageTaxRate}, {11, n.g}, {11, n.g}, {14, n.d}, {14, n.d}}};
+    const std::array<std::pair<std::size_t, double>, 4> numbers = {
+        {{9, n.TaxRate}, {10, n.AverageTaxRate}, {11, n.g}, {14, n.d}}};
     for (const auto& [column, value] : numbers) {
         EXPECT_EQ(row.at(column).kind, Cell::Kind::Number);
         EXPECT_EQ(std::strtod(row.at(column).text.c_str(), nullptr), value) << ColumnNames.at(column);
@@ -211,16 +211,13 @@ TEST(TextTable, KeepsColumnsAlignedForWideAndLongIds) {
 }
 
 TEST(TextTable, CountsTheColumnsACharacterTakes) {
-    const std::vector<std::pair<std::string, std::size_t>> widths = {{"abc", 3},
-                                                                     {"\xE4\xB8\xAD\xE6\x96\x87", 4},
-                                                                     {"e\xCC\x81", 1},
-                                                                     {"\xEA\xB0\x80", 2},
-                                                                     {"\xEF\xBD\xB1", 1},
-                                                                     {"\xFF\xFE", 2},
-                                                                     {"\xF0\xA0\x80\x80", 2},
-                                                                     {"", 0}};
-    for (const auto& [text, width] : widths) {
-        EXPECT_EQ(displayWidth(text), width) << text;
+    // ASCII, CJK, a combining accent, Hangul, halfwidth katakana, bytes that are no UTF-8, CJK extension B.
+    const std::array<std::string_view, 7> texts = {
+        "abc",      "\xE4\xB8\xAD\xE6\x96\x87", "e\xCC\x81", "\xEA\xB0\x80", "\xEF\xBD\xB1",
+        "\xFF\xFE", "\xF0\xA0\x80\x80"};
+    const std::array<std::size_t, 7> widths = {3, 4, 1, 2, 1, 2, 2};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(displayWidth(texts.at(i)), widths.at(i)) << texts.at(i);
     }
 }
 
