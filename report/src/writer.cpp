@@ -230,11 +230,14 @@ const std::vector<std::pair<std::string_view, std::string_view>>& modelNotes() {
         {"income_distribution", "an arbitrarily simulated income distribution of North Korea for 2002, "
                                 "not survey data"},
         {"burdens", "real (economic) burdens: who bears the tax once it has shifted, not who is liable to pay it"},
-        {"revenue", "the proposed total tax revenue, in hundreds of millions of won"},
+        {"units", "the revenue in hundreds of millions of won, incomes and burdens in won"},
         {"elasticity", "the income elasticity of the tax rate: 0 proportional, above 0 progressive, below 0 "
                        "regressive"},
         {"hppm", "progressivity and redistribution in hppm: 1 hppm = 0.0001"},
-        {"bounds", "ranges 1 and 25 are open-ended: their burdens are their neighbours', a bound (column bound)"},
+        {"bounds", "ranges 1 and 25 are open-ended, so their burdens are their neighbours' and bound their own; "
+                   "the column bound says which way"},
+        {"range_names", "the ranges named ' 3000 to  2999' and likewise for 5000, 7000, 9000 and 11000 stand for "
+                        "people at exactly that income; the names are the model's source labels, kept as written"},
     };
     return notes;
 }
