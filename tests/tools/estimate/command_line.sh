@@ -65,8 +65,7 @@ input=$work/cases.csv expect 1 3 '^levora-estimate: line 4:' -- --batch - --form
 
 # A spreadsheet's semicolon file, its columns in another order, keeps its own
 # column after the results; a decimal comma is rejected with a hint, once.
-printf 'Range;Revenue;ID;Label\r\n9;100,5;a;x\r\n9;-0,25;b;y\r\n' | sed 's/;ID/;Elasticity;ID/; s/;a;/;.5;a;/; s/;b;/;0.50;b;/' \
-    >"$work/semicolons.csv"
+printf 'Range;Revenue;Elasticity;ID;Label\r\n9;100,5;.5;a;x\r\n9;-0,25;0.50;b;y\r\n' >"$work/semicolons.csv"
 expect 1 3 '^levora-estimate: the revenue is read with "." as the decimal separator and no grouping: write "100.5"' \
     -- --batch "$work/semicolons.csv" --format csv
 [[ $(wc -l <"$work/err") == 1 ]] || fail "the decimal comma hint is given $(wc -l <"$work/err") times"
