@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -65,6 +66,29 @@ QWidget* withLegibleSize(QWidget* chart) {
     return chart;
 }
 
+// What the grid's cells are, above it, and the name a screen reader gives the table.
+QLabel* newGridCaption(QTableView* grid, QWidget* parent) {
+    auto* caption = new QLabel(
+        DistributionWindow::tr("Tax burden of one person (won), by income range (rows) and elasticity (columns). "
+                               "A marked cell is one where the tax exceeds the income."),
+        parent);
+    caption->setObjectName(QStringLiteral("gridCaption"));
+    caption->setWordWrap(true);
+    caption->setBuddy(grid);
+    return caption;
+}
+
+// The income ranges, by their names, in whose cells the tax exceeds the income.
+QStringList rangesWhereTaxExceedsIncome(const Distribution& ranges) {
+    QStringList names;
+    for (std::size_t p = 0; p < ranges.rows.size(); ++p) {
+        if (ranges.rows[p].numbers.TaxExceedsIncome) {
+            names.append(engineText(RangeName(static_cast<int>(p) + 1)).simplified());
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
@@ -73,6 +97,7 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     buildInputs(central, layout);
+    buildTaxExceedsIncomeMessage(central, layout);
     viewTabs = new QTabWidget(central);
     viewTabs->setObjectName(QStringLiteral("viewTabs"));
     viewTabs->setAccessibleName(tr("Views"));
@@ -111,9 +136,7 @@ void DistributionWindow::buildInputs(QWidget* top, QBoxLayout* layout) {
     auto* elasticityLabel = new QLabel(tr("E&lasticity"), top);
     elasticityBox = new QComboBox(top);
     elasticityBox->setObjectName(QStringLiteral("elasticityBox"));
-    for (int e = 0; e < ElasticityCount; ++e) {
-        elasticityBox->addItem(engineText(ElasticityName(e)));
-    }
+    labelElasticities();
     elasticityBox->setCurrentIndex(state_.elasticityPosition());
     elasticityLabel->setBuddy(elasticityBox);
     elasticityBox->setAccessibleName(tr("Elasticity"));
@@ -176,8 +199,8 @@ QWidget* DistributionWindow::buildRangeView() {
         summary->addRow(label, value);
     };
     addSummaryRow(tr("Average tax rate (%):"), averageTaxRateValue);
-    addSummaryRow(tr("Progressivity:"), progressivityValue);
-    addSummaryRow(tr("Redistribution effect:"), redistributionValue);
+    addSummaryRow(tr("Progressivity (hppm):"), progressivityValue);
+    addSummaryRow(tr("Redistribution effect (hppm):"), redistributionValue);
 
     rangeChart = new RangeChart(page, state_.ranges());
     rangeChart->setObjectName(QStringLiteral("rangeChart"));
@@ -241,6 +264,7 @@ QWidget* DistributionWindow::buildGridView() {
     gridTable->setAccessibleDescription(tr("The tax burden of one person, in won, with one row per income range "
                                            "and one column per elasticity"));
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(newGridCaption(gridTable, page));
     layout->addWidget(gridTable);
     return page;
 }
@@ -306,6 +330,7 @@ void DistributionWindow::changeEvent(QEvent* event) {
     case QEvent::LocaleChange:
         // Events may arrive while the window is still being built.
         if (gridTable != nullptr) {
+            labelElasticities();
             fitTables();
         }
         break;
@@ -324,9 +349,10 @@ void DistributionWindow::showRanges() {
     } else {
         rangeModel_->showDistribution(*ranges);
         averageTaxRateValue->setText(rangeModel_->percentText(ranges->AverageTaxRate));
-        progressivityValue->setText(engineText(ranges->ProgressivityText));
-        redistributionValue->setText(engineText(ranges->RedistributionText));
+        progressivityValue->setText(hppmCellText(ranges->G));
+        redistributionValue->setText(hppmCellText(ranges->D));
     }
+    showTaxExceedsIncomeMessage();
     showRangeChart();
     updateCommands();
 }
@@ -430,6 +456,45 @@ void DistributionWindow::updateCommands() {
     copyAction->setEnabled(accepted);
     exportTableAction->setEnabled(accepted);
     exportChartAction->setEnabled(accepted && currentChart() != nullptr);
+}
+
+} // namespace levora::distribution_ui
+
+namespace levora::distribution_ui {
+
+void DistributionWindow::labelElasticities() {
+    // The positions stay the engine's 0..18; only their texts follow the locale.
+    for (int e = 0; e < ElasticityCount; ++e) {
+        if (e < elasticityBox->count()) {
+            elasticityBox->setItemText(e, elasticityText(e));
+        } else {
+            elasticityBox->addItem(elasticityText(e));
+        }
+    }
+}
+
+void DistributionWindow::buildTaxExceedsIncomeMessage(QWidget* top, QBoxLayout* layout) {
+    taxExceedsIncomeMessage = newValueLabel(QStringLiteral("taxExceedsIncomeMessage"), top);
+    taxExceedsIncomeMessage->setAccessibleDescription(
+        tr("Where the tax of a range exceeds its income, which no real tax does"));
+    taxExceedsIncomeMessage->setWordWrap(true);
+    taxExceedsIncomeMessage->hide();
+    layout->addWidget(taxExceedsIncomeMessage);
+}
+
+void DistributionWindow::showTaxExceedsIncomeMessage() {
+    QString message;
+    const Distribution* ranges = state_.ranges();
+    const QStringList names = ranges != nullptr ? rangesWhereTaxExceedsIncome(*ranges) : QStringList();
+    if (!names.isEmpty()) {
+        message = tr("At this revenue and elasticity the tax exceeds the income in %n income range(s), marked in "
+                     "the tables: %1. The model leaves reality there.",
+                     nullptr, static_cast<int>(names.size()))
+                      .arg(QLocale().createSeparatedList(names));
+    }
+    // A screen reader hears the new text: a label announces a change of its text as a change of its name.
+    taxExceedsIncomeMessage->setText(message);
+    taxExceedsIncomeMessage->setVisible(!message.isEmpty());
 }
 
 } // namespace levora::distribution_ui

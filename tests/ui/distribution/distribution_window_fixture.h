@@ -5,6 +5,7 @@
 // screen, with its controls found by name and typed into as a user would.
 
 #include "DistributionWindow.h"
+#include "TableCells.h"
 
 #include "levora/estimation.h"
 #include "levora/model_tables.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -22,6 +24,19 @@
 #include <gtest/gtest.h>
 
 namespace levora::distribution_ui {
+
+// The default locale of one test; as a base class listed before the window's
+// fixture, it is set before the window is made.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(previous_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale previous_;
+};
 
 class DistributionWindowTest : public testing::Test {
 protected:
@@ -41,7 +56,40 @@ protected:
         return shown->data(shown->index(row, column)).toString();
     }
 
+    QVariant data(const char* table, int row, int column, int role) {
+        const QAbstractItemModel* shown = model(table);
+        return shown->data(shown->index(row, column), role);
+    }
+
     QString label(const char* name) { return child<QLabel>(name)->text(); }
+
+    // The number a cell, a label or an engine text shows, read in the user's
+    // locale: a bound's sign and the main window's "." and " hppm." left out.
+    static double numberIn(QString text) {
+        text.remove(QStringLiteral(" hppm."));
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+        if (text.startsWith(QLatin1Char('<')) || text.startsWith(QLatin1Char('>'))) {
+            text.remove(0, 1);
+        }
+        bool number = false;
+        const double value = QLocale().toDouble(text, &number);
+        EXPECT_TRUE(number) << text.toStdString();
+        return value;
+    }
+
+    // A number cell shows the engine's number, with its bound's sign, and gives it under ValueRole.
+    void expectEngineNumber(const char* table, int row, int column, const std::string& engine) {
+        const QString shown = cell(table, row, column);
+        const QString written = QString::fromStdString(engine);
+        EXPECT_EQ(numberIn(shown), numberIn(written)) << table << " " << row << " " << column;
+        EXPECT_EQ(data(table, row, column, ValueRole).toDouble(), numberIn(written)) << table << " " << row;
+        const auto sign = [](const QString& text) {
+            return text.startsWith(QLatin1Char('<')) || text.startsWith(QLatin1Char('>')) ? text.front() : QChar();
+        };
+        EXPECT_EQ(sign(shown), sign(written)) << shown.toStdString() << " for " << engine;
+    }
 
     QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
 

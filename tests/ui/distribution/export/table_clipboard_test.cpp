@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableClipboard.h"
 
+#include "TableCells.h"
+
 #include "levora/report/writer.h"
 
+#include <QLocale>
 #include <QMimeData>
 #include <QStandardItemModel>
 
@@ -122,6 +125,46 @@ INSTANTIATE_TEST_SUITE_P(
                                      "<tbody>\n<tr><th>&lt;67</th><td>b&lt;c&gt;&amp;d</td></tr>\n"
                                      "<tr><th>&gt;7782</th><td>two lines</td></tr>\n")}),
     [](const auto& param) { return std::string(param.param.name); });
+
+class CopiedNumbers : public testing::TestWithParam<const char*> {};
+
+// Whatever the locale's separators, the copy reads back as the cells' numbers
+// in that locale, and a column of burdens is followed by its bounds.
+TEST_P(CopiedNumbers, ReadBackInTheUsersLocaleWithTheirBounds) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    const std::vector<std::pair<double, QString>> cells = {{1234567.5, QStringLiteral("upper")},
+                                                           {-0.25, QString()},
+                                                           {1e-7, QString()},
+                                                           {38999, QStringLiteral("lower")}};
+    QStandardItemModel model(static_cast<int>(cells.size()), 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Tax burden (won)")});
+    model.setHeaderData(0, Qt::Horizontal, true, BoundRole);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        auto* item = new QStandardItem(QStringLiteral("shown"));
+        item->setData(cells[static_cast<std::size_t>(row)].first, ValueRole);
+        item->setData(cells[static_cast<std::size_t>(row)].second, BoundRole);
+        model.setItem(row, 0, item);
+    }
+    const std::unique_ptr<QMimeData> data(tableMimeData(model, {}, QStringLiteral("T")));
+    const QStringList lines = data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QLocale::setDefault(previous);
+
+    ASSERT_EQ(lines.size(), model.rowCount() + 2);
+    EXPECT_EQ(lines[1], QStringLiteral("Tax burden (won)\tbound"));
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        const QStringList fields = lines[static_cast<qsizetype>(row) + 2].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 2);
+        bool number = false;
+        EXPECT_EQ(locale.toDouble(fields[0], &number), cells[row].first) << fields[0].toStdString();
+        EXPECT_TRUE(number) << fields[0].toStdString();
+        EXPECT_FALSE(fields[0].contains(locale.groupSeparator())) << fields[0].toStdString();
+        EXPECT_EQ(fields[1], cells[row].second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CopiedNumbers, testing::Values("en_US", "de_DE", "fr_FR", "de_CH", "ar_EG"));
 
 } // namespace
 } // namespace levora::distribution_ui
