@@ -76,22 +76,18 @@ QString section(const QString& heading, const QString& paragraph) {
 QString html(const QString& translated) { return translated.toHtmlEscaped(); }
 
 QString inlineRangesSection() {
-    QStringList names;
-    QStringList incomes;
+    QStringList ranges;
     for (const int i : rangesEndingBelowTheirStart()) {
-        names.append(quoted(engineText(RangeName(i))));
-        incomes.append(QLocale().toString(RangeIncome(i)));
+        ranges.append(AboutModel::tr("%1 (%2 won)")
+                          .arg(quoted(engineText(RangeName(i))), QLocale().toString(RangeIncome(i))));
     }
-    const QLocale locale;
-    return section(
-        AboutModel::tr("Why some range names read “3000 to 2999”"),
-        html(AboutModel::tr(
-                 "The names of %n range(s) end below their start: %1. Each sits between its neighbours and "
-                 "stands for the people at exactly one round income, its representative income (%2 won). "
-                 "The names are the labels of the model's source table, kept as written; the model computes "
-                 "with the representative incomes.",
-                 nullptr, static_cast<int>(names.size())))
-            .arg(locale.createSeparatedList(names), locale.createSeparatedList(incomes)));
+    return section(AboutModel::tr("Why some range names read “3000 to 2999”"),
+                   html(AboutModel::tr("These range names end below their start: %1. Each of these ranges sits "
+                                       "between its neighbours and stands for the people at exactly one round "
+                                       "income, its representative income, given here in brackets. The names are "
+                                       "the labels of the model's source table, kept as written; the model "
+                                       "computes with the representative incomes."))
+                       .arg(ranges.join(AboutModel::tr("; ", "between the items of a list"))));
 }
 
 } // namespace

@@ -487,10 +487,9 @@ void DistributionWindow::showTaxExceedsIncomeMessage() {
     const Distribution* ranges = state_.ranges();
     const QStringList names = ranges != nullptr ? rangesWhereTaxExceedsIncome(*ranges) : QStringList();
     if (!names.isEmpty()) {
-        message = tr("At this revenue and elasticity the tax exceeds the income in %n income range(s), marked in "
-                     "the tables: %1. The model leaves reality there.",
-                     nullptr, static_cast<int>(names.size()))
-                      .arg(QLocale().createSeparatedList(names));
+        message = tr("At this revenue and elasticity the tax exceeds the income in these income ranges, marked in "
+                     "the tables: %1. The model leaves reality there.")
+                      .arg(names.join(tr("; ", "between the names of income ranges")));
     }
     // A screen reader hears the new text: a label announces a change of its text as a change of its name.
     taxExceedsIncomeMessage->setText(message);

@@ -9,19 +9,28 @@
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
+        <source>%1 (%2 won)</source>
+        <translation>%1（%2 圆）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Why some range names read “3000 to 2999”</source>
         <translation>为什么有些收入范围的名称写作“3000 to 2999”</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+1"/>
-        <source>The names of %n range(s) end below their start: %1. Each sits between its neighbours and stands for the people at exactly one round income, its representative income (%2 won). The names are the labels of the model&apos;s source table, kept as written; the model computes with the representative incomes.</source>
-        <translation>
-            <numerusform>有 %n 个收入范围的名称终点小于起点：%1。它们各自位于相邻的两个收入范围之间，代表收入恰好为一个整数额的人，即该范围的代表性收入（%2 圆）。这些名称是模型原始数据表中的标签，按原样保留；模型计算时使用的是代表性收入。</numerusform>
-        </translation>
+        <source>These range names end below their start: %1. Each of these ranges sits between its neighbours and stands for the people at exactly one round income, its representative income, given here in brackets. The names are the labels of the model&apos;s source table, kept as written; the model computes with the representative incomes.</source>
+        <translation>以下收入范围的名称终点小于起点：%1。这些收入范围各自位于相邻的两个范围之间，代表收入恰好为一个整数额的人，即该范围的代表性收入（见括号内）。这些名称是模型原始数据表中的标签，按原样保留；模型计算时使用的是代表性收入。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>; </source>
+        <comment>between the items of a list</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>What the numbers rest on</source>
         <translation>这些数字的依据</translation>
     </message>
@@ -311,15 +320,19 @@
         <source>Where the tax of a range exceeds its income, which no real tax does</source>
         <translation>哪些收入范围的税款超过了其收入（现实中的税收不会如此）</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+11"/>
-        <source>At this revenue and elasticity the tax exceeds the income in %n income range(s), marked in the tables: %1. The model leaves reality there.</source>
-        <translation>
-            <numerusform>在此税收总额和弹性下，有 %n 个收入范围的税款超过了收入（已在表格中标出）：%1。模型在这些范围脱离了现实。</numerusform>
-        </translation>
+        <source>At this revenue and elasticity the tax exceeds the income in these income ranges, marked in the tables: %1. The model leaves reality there.</source>
+        <translation>在此税收总额和弹性下，以下收入范围的税款超过了收入（已在表格中标出）：%1。模型在这些范围脱离了现实。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="+2"/>
+        <source>; </source>
+        <comment>between the names of income ranges</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <location line="-272"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
