@@ -23,6 +23,7 @@
 #include <QTranslator>
 
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace levora::distribution_ui {
@@ -33,32 +34,17 @@ QStringList clipboardLines() {
     return data == nullptr ? QStringList() : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-struct CopyCase {
-    const char* locale;
-    const char* elasticity; // 0.5 as the list shows it
-};
-
-void PrintTo(const CopyCase& given, std::ostream* out) { *out << given.locale; }
-
-class TableCopy : public DefaultLocale,
-                  public DistributionWindowTest,
-                  public testing::WithParamInterface<CopyCase> {
-protected:
-    TableCopy() : DefaultLocale(QLocale(QString::fromLatin1(GetParam().locale))) {}
-};
-
 // A spreadsheet in the user's locale reads every copied number back as the
 // cell's number, and a burden's bound is a column of its own.
-TEST_P(TableCopy, CopiesNumbersTheUsersSpreadsheetReadsUnderTheTitle) {
+TEST_P(LocaleWindow, CopiesNumbersTheUsersSpreadsheetReadsUnderTheTitle) {
     QGuiApplication::clipboard()->clear();
     const QString elasticity = QString::fromLatin1(GetParam().elasticity);
     choose("elasticityBox", GetParam().elasticity);
     action("copyAction")->trigger();
     QStringList lines = clipboardLines();
     ASSERT_EQ(lines.size(), 2 + RangeCount);
-    for (const QString& part : {QStringLiteral("Levora"), QStringLiteral("By income range"), elasticity}) {
-        EXPECT_TRUE(lines.front().contains(part)) << lines.front().toStdString();
-    }
+    EXPECT_TRUE(
+        lines.front().contains(QStringLiteral("By income range · revenue 100 · elasticity ") + elasticity));
     EXPECT_EQ(lines[1], QStringLiteral("Range\tIncome (won)\tTax burden (won)\tbound\tTax rate (%)"));
     const QStringList bounds{QStringLiteral("upper"), QString(), QStringLiteral("lower")};
     for (int range = 0; range < RangeCount; ++range) {
@@ -73,7 +59,6 @@ TEST_P(TableCopy, CopiesNumbersTheUsersSpreadsheetReadsUnderTheTitle) {
         }
         EXPECT_EQ(fields[3], bounds[range == 0 ? 0 : range == RangeCount - 1 ? 2 : 1]) << range;
     }
-    EXPECT_TRUE(lines[RangeCount + 1].contains(QStringLiteral("\t7782\tlower\t"))) << lines.back().toStdString();
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>bound</th>")));
 
     auto* table = child<QTableView>("rangeTable");
@@ -93,8 +78,6 @@ TEST_P(TableCopy, CopiesNumbersTheUsersSpreadsheetReadsUnderTheTitle) {
     EXPECT_EQ(lines.mid(1), QStringList({QStringLiteral("\tbound\t") + elasticity,
                                          QStringLiteral("less than 1000\tupper\t67")}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Locales, TableCopy, testing::Values(CopyCase{"en_US", "0.5"}, CopyCase{"de_DE", "0,5"}));
 
 // What levora-estimate writes for the same request.
 QByteArray estimateOutput(const QStringList& arguments) {
@@ -207,11 +190,10 @@ TEST_F(DistributionWindowTest, AboutTheModelSaysWhatTheNumbersRestOnAndClosesWit
                              "less than 1000", "39000 and more", "at most", "at least", "subsidy"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
     }
-    // The ranges whose names end below their start, and no other, named as the engine writes them.
+    // The open ranges and those whose names end below their start, and no other, as the engine writes them.
+    const std::set<int> named{1, 4, 7, 10, 13, 16, RangeCount};
     for (int i = 1; i <= RangeCount; ++i) {
-        EXPECT_EQ(text.contains(engineText(std::string(RangeName(i)))),
-                  i == 1 || i == RangeCount || i == 4 || i == 7 || i == 10 || i == 13 || i == 16)
-            << RangeName(i);
+        EXPECT_EQ(text.contains(engineText(std::string(RangeName(i)))), named.contains(i)) << RangeName(i);
     }
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());

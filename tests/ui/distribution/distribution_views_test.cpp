@@ -96,26 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Revenues, AcceptedRevenue,
 
 // The main window's results for its best-known request, as this window shows
 // them in two locales, so that the comparisons above cannot pass on a view
-// that shows nothing the engine computed.
-struct LocaleCase {
-    const char* locale;
-    const char* lowest;  // the burden of range 1
-    const char* highest; // the burden of range 25
-    const char* income;  // the income of range 2
-    const char* rate;    // the tax rate of range 9
-    const char* progressivity;
-    const char* elasticity; // the list's text of 0.5
-};
-
-void PrintTo(const LocaleCase& given, std::ostream* out) { *out << given.locale; }
-
-class LocaleWindow : public DefaultLocale,
-                     public DistributionWindowTest,
-                     public testing::WithParamInterface<LocaleCase> {
-protected:
-    LocaleWindow() : DefaultLocale(QLocale(QString::fromLatin1(GetParam().locale))) {}
-};
-
+// that shows nothing the engine computed. (Its copy: distribution_commands_test.)
 TEST_P(LocaleWindow, ShowsTheMainWindowsResultsFor100At05InTheUsersNumbers) {
     const LocaleCase& given = GetParam();
     typeRevenue(QStringLiteral("100"));
@@ -144,21 +125,16 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleWindow,
 // The ranges the message under the inputs names, and whether it shows.
 TEST_F(DistributionWindowTest, SaysWhereTheTaxExceedsTheIncomeAndOnlyThen) {
     const auto expectMessageFor = [this](double R, int e) {
-        QStringList named;
-        QStringList unnamed;
-        for (int range = 0; range < RangeCount; ++range) {
-            const QString name = engineText(std::string(RangeName(range + 1))).simplified();
-            (expected(R, e, range).numbers.TaxExceedsIncome ? named : unnamed).append(name);
-        }
         const QString message = label("taxExceedsIncomeMessage");
-        EXPECT_EQ(child<QLabel>("taxExceedsIncomeMessage")->isVisible(), !named.isEmpty()) << R << " " << e;
-        for (const QString& name : named) {
-            EXPECT_TRUE(message.contains(name)) << message.toStdString();
+        int named = 0;
+        for (int range = 0; range < RangeCount; ++range) {
+            const bool exceeds = expected(R, e, range).numbers.TaxExceedsIncome;
+            named += exceeds ? 1 : 0;
+            EXPECT_EQ(message.contains(engineText(std::string(RangeName(range + 1))).simplified()), exceeds)
+                << range << ": " << message.toStdString();
         }
-        for (const QString& name : unnamed) {
-            EXPECT_FALSE(message.contains(name)) << name.toStdString();
-        }
-        return named.size();
+        EXPECT_EQ(child<QLabel>("taxExceedsIncomeMessage")->isVisible(), named > 0) << R << " " << e;
+        return named;
     };
     typeRevenue(QStringLiteral("200"));
     choose("elasticityBox", "-0.9");

@@ -17,11 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace levora::distribution_ui {
 
@@ -66,13 +69,7 @@ protected:
     // The number a cell, a label or an engine text shows, read in the user's
     // locale: a bound's sign and the main window's "." and " hppm." left out.
     static double numberIn(QString text) {
-        text.remove(QStringLiteral(" hppm."));
-        if (text.endsWith(QLatin1Char('.'))) {
-            text.chop(1);
-        }
-        if (text.startsWith(QLatin1Char('<')) || text.startsWith(QLatin1Char('>'))) {
-            text.remove(0, 1);
-        }
+        text.remove(QRegularExpression(QStringLiteral("^[<>]|( hppm)?\\.$")));
         bool number = false;
         const double value = QLocale().toDouble(text, &number);
         EXPECT_TRUE(number) << text.toStdString();
@@ -85,9 +82,7 @@ protected:
         const QString written = QString::fromStdString(engine);
         EXPECT_EQ(numberIn(shown), numberIn(written)) << table << " " << row << " " << column;
         EXPECT_EQ(data(table, row, column, ValueRole).toDouble(), numberIn(written)) << table << " " << row;
-        const auto sign = [](const QString& text) {
-            return text.startsWith(QLatin1Char('<')) || text.startsWith(QLatin1Char('>')) ? text.front() : QChar();
-        };
+        const auto sign = [](const QString& text) { return text.left(1).remove(QRegularExpression("[^<>]")); };
         EXPECT_EQ(sign(shown), sign(written)) << shown.toStdString() << " for " << engine;
     }
 
@@ -117,6 +112,27 @@ protected:
     }
 
     DistributionWindow window;
+};
+
+// A window made in a locale of the test's choosing, and what it shows there
+// for revenue 100 and elasticity 0.5.
+struct LocaleCase {
+    const char* locale;
+    const char* lowest;  // the burden of range 1
+    const char* highest; // the burden of range 25
+    const char* income;  // the income of range 2
+    const char* rate;    // the tax rate of range 9
+    const char* progressivity;
+    const char* elasticity; // the list's text of 0.5
+};
+
+inline void PrintTo(const LocaleCase& given, std::ostream* out) { *out << given.locale; }
+
+class LocaleWindow : public DefaultLocale,
+                     public DistributionWindowTest,
+                     public testing::WithParamInterface<LocaleCase> {
+protected:
+    LocaleWindow() : DefaultLocale(QLocale(QString::fromLatin1(GetParam().locale))) {}
 };
 
 } // namespace levora::distribution_ui

@@ -133,18 +133,15 @@ class CopiedNumbers : public testing::TestWithParam<const char*> {};
 TEST_P(CopiedNumbers, ReadBackInTheUsersLocaleWithTheirBounds) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
-    const std::vector<std::pair<double, QString>> cells = {{1234567.5, QStringLiteral("upper")},
-                                                           {-0.25, QString()},
-                                                           {1e-7, QString()},
-                                                           {38999, QStringLiteral("lower")}};
-    QStandardItemModel model(static_cast<int>(cells.size()), 1);
+    const std::vector<double> values{1234567.5, -0.25, 1e-7, 38999};
+    const QStringList bounds{QStringLiteral("upper"), {}, {}, QStringLiteral("lower")};
+    QStandardItemModel model(static_cast<int>(values.size()), 1);
     model.setHorizontalHeaderLabels({QStringLiteral("Tax burden (won)")});
     model.setHeaderData(0, Qt::Horizontal, true, BoundRole);
     for (int row = 0; row < model.rowCount(); ++row) {
-        auto* item = new QStandardItem(QStringLiteral("shown"));
-        item->setData(cells[static_cast<std::size_t>(row)].first, ValueRole);
-        item->setData(cells[static_cast<std::size_t>(row)].second, BoundRole);
-        model.setItem(row, 0, item);
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("shown")));
+        model.setData(model.index(row, 0), values[static_cast<std::size_t>(row)], ValueRole);
+        model.setData(model.index(row, 0), bounds[row], BoundRole);
     }
     const std::unique_ptr<QMimeData> data(tableMimeData(model, {}, QStringLiteral("T")));
     const QStringList lines = data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -153,14 +150,12 @@ TEST_P(CopiedNumbers, ReadBackInTheUsersLocaleWithTheirBounds) {
     ASSERT_EQ(lines.size(), model.rowCount() + 2);
     EXPECT_EQ(lines[1], QStringLiteral("Tax burden (won)\tbound"));
     const QLocale locale(QString::fromLatin1(GetParam()));
-    for (std::size_t row = 0; row < cells.size(); ++row) {
-        const QStringList fields = lines[static_cast<qsizetype>(row) + 2].split(QLatin1Char('\t'));
-        ASSERT_EQ(fields.size(), 2);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QStringList fields = lines[row + 2].split(QLatin1Char('\t'));
         bool number = false;
-        EXPECT_EQ(locale.toDouble(fields[0], &number), cells[row].first) << fields[0].toStdString();
-        EXPECT_TRUE(number) << fields[0].toStdString();
-        EXPECT_FALSE(fields[0].contains(locale.groupSeparator())) << fields[0].toStdString();
-        EXPECT_EQ(fields[1], cells[row].second);
+        EXPECT_EQ(locale.toDouble(fields.value(0), &number), values[static_cast<std::size_t>(row)]);
+        EXPECT_TRUE(number && !fields.value(0).contains(locale.groupSeparator())) << fields.value(0).toStdString();
+        EXPECT_EQ(fields.mid(1), QStringList{bounds[row]});
     }
 }
 
