@@ -61,7 +61,7 @@ inline QString boundName(BurdenBound bound) {
 /// writes them, but without its closing ".", which no locale reads as part
 /// of a number.
 inline QString burdenCellText(const EstimationNumbers& numbers) {
-    const QString won = QLocale().toString(static_cast<qlonglong>(numbers.TaxBurden));
+    QString won = QLocale().toString(static_cast<qlonglong>(numbers.TaxBurden));
     switch (numbers.Bound) {
     case BurdenBound::Upper:
         return QLatin1Char('<') + won;
