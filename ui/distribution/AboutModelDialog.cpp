@@ -10,7 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLocale>
-#include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -152,9 +152,14 @@ QDialog* newAboutModelDialog(QWidget* parent) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text, 1);
     layout->addWidget(buttons);
-    // About forty lines of about seventy characters, as far as the screen allows.
+    // Thirty lines of about seventy characters, as far as the screen allows:
+    // the text scrolls on a small screen.
     const QFontMetrics metrics = text->fontMetrics();
-    dialog->resize(metrics.averageCharWidth() * 72, metrics.lineSpacing() * 30);
+    QSize size(metrics.averageCharWidth() * 72, metrics.lineSpacing() * 30);
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    }
+    dialog->resize(size);
     text->setFocus();
     return dialog;
 }
