@@ -36,6 +36,8 @@ double largestRevenue() { return std::floor(RevenueLimit * 10000) / 10000; }
 
 QString userNumber(double value) { return engineText(numberToText(value, toolkit::userNumberFormat())); }
 
+QString oneHppm() { return QLocale().toString(0.0001, 'f', 4); }
+
 QTableView* newTable(QAbstractItemModel* model, const QString& objectName, QWidget* parent) {
     auto* table = new QTableView(parent);
     table->setObjectName(objectName);
@@ -143,7 +145,8 @@ void DistributionWindow::buildInputs(QWidget* top, QBoxLayout* layout) {
     const QString elasticityHelp =
         tr("The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, "
            "positive values a progressive one and negative values a regressive one. A range's tax coefficient "
-           "grows with its income to the power 1 + elasticity. 0.3 suits an income tax, -0.4 a sales tax.");
+           "grows with its income to the power 1 + elasticity. %1 suits an income tax, %2 a sales tax.")
+            .arg(QLocale().toString(0.3), QLocale().toString(-0.4));
     elasticityBox->setAccessibleDescription(elasticityHelp);
     elasticityBox->setToolTip(elasticityHelp);
 
@@ -188,9 +191,10 @@ QWidget* DistributionWindow::buildRangeView() {
     averageTaxRateValue = newValueLabel(QStringLiteral("averageTaxRateValue"), page);
     averageTaxRateValue->setAccessibleDescription(tr("The revenue as a share of the income of all ranges"));
     progressivityValue = newValueLabel(QStringLiteral("progressivityValue"), page);
-    progressivityValue->setAccessibleDescription(tr("The progressivity of the tax, in hppm (0.0001)"));
+    progressivityValue->setAccessibleDescription(tr("The progressivity of the tax, in hppm (%1)").arg(oneHppm()));
     redistributionValue = newValueLabel(QStringLiteral("redistributionValue"), page);
-    redistributionValue->setAccessibleDescription(tr("The redistribution effect of the tax, in hppm (0.0001)"));
+    redistributionValue->setAccessibleDescription(
+        tr("The redistribution effect of the tax, in hppm (%1)").arg(oneHppm()));
     auto* summary = new QFormLayout;
     const auto addSummaryRow = [&](const QString& caption, QLabel* value) {
         auto* label = new QLabel(caption, page);

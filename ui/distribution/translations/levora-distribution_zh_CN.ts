@@ -201,7 +201,7 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+72"/>
+        <location filename="../DistributionWindow.cpp" line="+74"/>
         <source>Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.</source>
         <translation>每人的税收负担（圆），按收入范围（行）和弹性（列）列出。带标记的单元格表示税款超过了收入。</translation>
     </message>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, positive values a progressive one and negative values a regressive one. A range&apos;s tax coefficient grows with its income to the power 1 + elasticity. 0.3 suits an income tax, -0.4 a sales tax.</source>
-        <translation>税率（税收占收入的比例）的收入弹性：0 为比例税，正值为累进税，负值为累退税。各收入范围的税收系数随其收入的 (1 + 弹性) 次方增长。所得税宜取 0.3，销售税宜取 -0.4。</translation>
+        <source>The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, positive values a progressive one and negative values a regressive one. A range&apos;s tax coefficient grows with its income to the power 1 + elasticity. %1 suits an income tax, %2 a sales tax.</source>
+        <translation>税率（税收占收入的比例）的收入弹性：0 为比例税，正值为累进税，负值为累退税。各收入范围的税收系数随其收入的 (1 + 弹性) 次方增长。所得税宜取 %1，销售税宜取 %2。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The revenue the estimation ran with, rounded to four decimals</source>
         <translation>估算实际采用的税收总额，已四舍五入到小数点后四位</translation>
     </message>
@@ -292,13 +292,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The progressivity of the tax, in hppm (0.0001)</source>
-        <translation>该税的累进性，单位为 hppm（0.0001）</translation>
+        <source>The progressivity of the tax, in hppm (%1)</source>
+        <translation>该税的累进性，单位为 hppm（%1）</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The redistribution effect of the tax, in hppm (0.0001)</source>
-        <translation>该税的再分配效应，单位为 hppm（0.0001）</translation>
+        <location line="+3"/>
+        <source>The redistribution effect of the tax, in hppm (%1)</source>
+        <translation>该税的再分配效应，单位为 hppm（%1）</translation>
     </message>
     <message>
         <location line="+8"/>
