@@ -68,7 +68,7 @@ QWidget* withLegibleSize(QWidget* chart) {
     return chart;
 }
 
-// What the grid's cells are, above it, and the name a screen reader gives the table.
+// What the grid's cells are, above it, and for a screen reader the grid's label.
 QLabel* newGridCaption(QTableView* grid, QWidget* parent) {
     auto* caption = new QLabel(
         DistributionWindow::tr("Tax burden of one person (won), by income range (rows) and elasticity (columns). "
@@ -461,10 +461,6 @@ void DistributionWindow::updateCommands() {
     exportTableAction->setEnabled(accepted);
     exportChartAction->setEnabled(accepted && currentChart() != nullptr);
 }
-
-} // namespace levora::distribution_ui
-
-namespace levora::distribution_ui {
 
 void DistributionWindow::labelElasticities() {
     // The positions stay the engine's 0..18; only their texts follow the locale.
