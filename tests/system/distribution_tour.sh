@@ -7,9 +7,10 @@
 #
 # The tour: the window comes up; the revenue "100" is typed over the one it
 # starts with and the elasticity "0.5" chosen by keys; "By income range" then
-# shows the tax burden texts of the classic window ("<67.", "609." for
-# " 6000 to  6999", ">7782."); "By elasticity", reached by its mnemonic, the
-# progressivity and redistribution of that range ("1124 hppm.", "172 hppm.");
+# shows the tax burdens of the classic window in the locale's numbers ("<67",
+# "609" for " 6000 to  6999", ">7,782"); "By elasticity", reached by its
+# mnemonic, the progressivity and redistribution of that range ("1,124",
+# "172", in hppm);
 # "All ranges and elasticities", reached by a click on its tab, the same
 # burdens in the column of 0.5. Ctrl+C puts the table on the clipboard under
 # its title (checked where xclip is installed). The revenue "abc" is answered
@@ -151,14 +152,14 @@ by_income_range() {
     await "the elasticity 0.5 chosen" query extents "$title" "combo box" 0.5
     expect_query "the range table" 25 rows "$title" "$range_table"
     expect_cell "less than 1000" "$range_table" 0 0
-    expect_cell "<67." "$range_table" 0 2
+    expect_cell "<67" "$range_table" 0 2
     expect_cell " 6000 to  6999" "$range_table" 8 0
-    expect_cell "609." "$range_table" 8 2
+    expect_cell "609" "$range_table" 8 2
     expect_cell "39000 and more" "$range_table" 24 0
-    expect_cell ">7782." "$range_table" 24 2
+    expect_cell ">7,782" "$range_table" 24 2
     # The summary beside the table, as a screen reader reads it.
-    expect_said "the progressivity" "1124 hppm."
-    expect_said "the redistribution effect" "172 hppm."
+    expect_said "the progressivity" "1,124"
+    expect_said "the redistribution effect" "172"
     expect_showing filler "$range_chart"
     expect_described "$range_chart" "less than 1000" "$(query cell "$title" "$range_table" 0 3)" \
         "39000 and more" "$(query cell "$title" "$range_table" 24 3)"
@@ -171,9 +172,9 @@ by_elasticity() {
     expect_showing "combo box" " 6000 to  6999"
     expect_query "the elasticity table" 19 rows "$title" "$elasticity_table"
     expect_cell "0.5" "$elasticity_table" 14 0
-    expect_cell "1124 hppm." "$elasticity_table" 14 1
-    expect_cell "172 hppm." "$elasticity_table" 14 2
-    expect_cell "609." "$elasticity_table" 14 3
+    expect_cell "1,124" "$elasticity_table" 14 1
+    expect_cell "172" "$elasticity_table" 14 2
+    expect_cell "609" "$elasticity_table" 14 3
     expect_showing filler "$elasticity_chart"
     expect_described "$elasticity_chart" " 6000 to  6999" -0.9 0.9
     shot by-elasticity
@@ -183,9 +184,9 @@ all_ranges() {
     click "page tab" "All ranges and elasticities"
     await "the grid table" query extents "$title" table "$grid_table"
     expect_query "the grid table" 25 rows "$title" "$grid_table"
-    expect_cell "<67." "$grid_table" 0 14
-    expect_cell "609." "$grid_table" 8 14
-    expect_cell ">7782." "$grid_table" 24 14
+    expect_cell "<67" "$grid_table" 0 14
+    expect_cell "609" "$grid_table" 8 14
+    expect_cell ">7,782" "$grid_table" 24 14
     shot all-ranges
 }
 
@@ -201,16 +202,16 @@ copy() {
         echo "xclip is not installed: the clipboard is not read"
         return
     fi
-    await "the table on the clipboard" clipboard_holds 609.
+    await "the table on the clipboard" clipboard_holds 609
     local text lines burden
     text=$(pasted UTF8_STRING)
     [[ "$(head -n 1 <<<"$text")" =~ All\ ranges\ and\ elasticities.*100 ]] ||
         fail "the copied table's title is \"$(head -n 1 <<<"$text")\""
     lines=$(wc -l <<<"$text")
     ((lines == 27)) || fail "the copied table has $lines lines, not a title, a head and 25 rows"
-    # The columns are the 19 elasticities after the range; 0.5 is the 15th.
-    burden=$(awk -F '\t' '$1 == " 6000 to  6999" { print $16 }' <<<"$text")
-    [[ "$burden" == "609." ]] || fail "the copied table gives \"$burden\" for  6000 to  6999 at 0.5"
+    # The columns are the 19 elasticities after the range and its bound; 0.5 is the 15th.
+    burden=$(awk -F '\t' '$1 == " 6000 to  6999" { print $17 }' <<<"$text")
+    [[ "$burden" == "609" ]] || fail "the copied table gives \"$burden\" for  6000 to  6999 at 0.5"
     [[ $'\n'"$(pasted TARGETS)"$'\n' == *$'\ntext/html\n'* ]] || fail "the copied table has no HTML form"
     echo "copied: \"$(head -n 1 <<<"$text")\" and $((lines - 1)) lines more, as text and as HTML"
 }
@@ -223,7 +224,7 @@ rejected() {
     press alt+i
     await "the range table" query extents "$title" table "$range_table"
     expect_query "the range table" 0 rows "$title" "$range_table"
-    ! query says "$title" label hppm || fail "the summary still shows a progressivity or redistribution"
+    ! query says "$title" label "1,124" || fail "the summary still shows a progressivity"
     [[ "$(query description "$title" filler "$range_chart")" != *%* ]] ||
         fail "the chart is still described with tax rates"
     shot rejected-by-income-range

@@ -3,6 +3,7 @@
 // current table or chart to a file, and the About box.
 #include "DistributionWindow.h"
 
+#include "AboutModelDialog.h"
 #include "TableCells.h"
 #include "charts/ElasticityChart.h"
 #include "charts/RangeChart.h"
@@ -66,23 +67,26 @@ DistributionWindow::SaveChoice askWithFileDialog(QWidget* parent, const QString&
 }
 
 // The rows and document inputs of a view, as levora-estimate gives them for
-// the same request: the revenue rounded in the rows' revenue column, as typed
-// in their revenue input and the document's inputs.
+// the same request. The revenue is the rounded one, in Levora's fixed
+// notation in the inputs as in the rows' revenue input: the text the user
+// typed is in the user's locale ("100,5"), which levora-estimate would not
+// read back.
 struct TableFile {
     std::vector<report::ResultRow> rows;
     report::DocumentInfo info;
 };
 
-std::optional<TableFile> tableFile(int view, const std::string& typed, double R, int e, int p) {
+std::optional<TableFile> tableFile(int view, double R, int e, int p) {
+    const std::string revenue = numberToText(R, FileNumberFormat);
     TableFile file;
-    file.info.inputs.emplace_back("revenue", typed);
+    file.info.inputs.emplace_back("revenue", revenue);
     switch (view) {
     case 0: {
         const auto ranges = distribution(R, e, FileNumberFormat);
         if (!ranges) {
             return std::nullopt;
         }
-        file.rows = report::distributionRows(typed, R, *ranges);
+        file.rows = report::distributionRows(revenue, R, *ranges);
         file.info.inputs.emplace_back("elasticity", ElasticityName(e));
         return file;
     }
@@ -91,7 +95,7 @@ std::optional<TableFile> tableFile(int view, const std::string& typed, double R,
         if (!profile) {
             return std::nullopt;
         }
-        file.rows = report::profileRows(typed, R, *profile);
+        file.rows = report::profileRows(revenue, R, *profile);
         file.info.inputs.emplace_back("range", std::to_string(p + 1));
         return file;
     }
@@ -100,7 +104,7 @@ std::optional<TableFile> tableFile(int view, const std::string& typed, double R,
         if (!all) {
             return std::nullopt;
         }
-        file.rows = report::gridRows(typed, R, *all);
+        file.rows = report::gridRows(revenue, R, *all);
         return file;
     }
     }
@@ -141,11 +145,14 @@ void DistributionWindow::buildMenus() {
     copyAction = newAction(tr("&Copy"), QStringLiteral("copyAction"), QKeySequence::Copy);
     aboutAction =
         newAction(tr("&About Levora Distribution"), QStringLiteral("aboutAction"), QKeySequence::UnknownKey);
+    aboutModelAction =
+        newAction(tr("About the &model"), QStringLiteral("aboutModelAction"), QKeySequence::UnknownKey);
     connect(exportTableAction, &QAction::triggered, this, &DistributionWindow::exportTable);
     connect(exportChartAction, &QAction::triggered, this, &DistributionWindow::exportChart);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connect(copyAction, &QAction::triggered, this, &DistributionWindow::copyTable);
     connect(aboutAction, &QAction::triggered, this, &DistributionWindow::showAbout);
+    connect(aboutModelAction, &QAction::triggered, this, &DistributionWindow::showAboutModel);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(exportTableAction);
@@ -155,6 +162,7 @@ void DistributionWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(copyAction);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(aboutModelAction);
     help->addAction(aboutAction);
     updateCommands();
 }
@@ -189,11 +197,13 @@ QString DistributionWindow::currentTitle() const {
     const QString revenue = engineText(numberToText(state_.revenue().value_or(0), toolkit::userNumberFormat()));
     switch (currentView()) {
     case RangeView:
-        return tableTitle(tr("By income range"), revenue, engineText(ElasticityName(state_.elasticityPosition())));
+        return tableTitle(tr("By income range"), revenue, elasticityText(state_.elasticityPosition()));
     case ElasticityView:
         return tableTitle(tr("By elasticity"), revenue, {}, engineText(RangeName(state_.rangePosition() + 1)));
     default:
-        return tableTitle(tr("All ranges and elasticities"), revenue, {});
+        return tableTitle(tr("All ranges and elasticities: tax burden of one person (won) by income range (rows) "
+                             "and elasticity (columns)"),
+                          revenue, {});
     }
 }
 
@@ -244,8 +254,8 @@ void DistributionWindow::exportTable() {
     if (path.isEmpty()) {
         return;
     }
-    const std::optional<TableFile> file = tableFile(view, revenueEdit->text().toStdString(), *revenue,
-                                                    state_.elasticityPosition(), state_.rangePosition());
+    const std::optional<TableFile> file =
+        tableFile(view, *revenue, state_.elasticityPosition(), state_.rangePosition());
     const QString failure = file ? writeTableFile(path, chosen == 1 ? TableFileFormat::Json : TableFileFormat::Csv,
                                                   file->rows, file->info)
                                  : tr("The table could not be computed.");
@@ -272,6 +282,16 @@ void DistributionWindow::exportChart() {
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, tr("Export chart"), failure);
     }
+}
+
+void DistributionWindow::showAboutModel() {
+    // One dialog, kept beside the window while the user reads the numbers.
+    if (aboutModelDialog_ == nullptr) {
+        aboutModelDialog_ = newAboutModelDialog(this);
+    }
+    aboutModelDialog_->show();
+    aboutModelDialog_->raise();
+    aboutModelDialog_->activateWindow();
 }
 
 void DistributionWindow::showAbout() {

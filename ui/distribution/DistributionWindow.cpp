@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +35,8 @@ namespace {
 double largestRevenue() { return std::floor(RevenueLimit * 10000) / 10000; }
 
 QString userNumber(double value) { return engineText(numberToText(value, toolkit::userNumberFormat())); }
+
+QString oneHppm() { return QLocale().toString(0.0001, 'f', 4); }
 
 QTableView* newTable(QAbstractItemModel* model, const QString& objectName, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -65,6 +68,29 @@ QWidget* withLegibleSize(QWidget* chart) {
     return chart;
 }
 
+// What the grid's cells are, above it, and for a screen reader the grid's label.
+QLabel* newGridCaption(QTableView* grid, QWidget* parent) {
+    auto* caption = new QLabel(
+        DistributionWindow::tr("Tax burden of one person (won), by income range (rows) and elasticity (columns). "
+                               "A marked cell is one where the tax exceeds the income."),
+        parent);
+    caption->setObjectName(QStringLiteral("gridCaption"));
+    caption->setWordWrap(true);
+    caption->setBuddy(grid);
+    return caption;
+}
+
+// The income ranges, by their names, in whose cells the tax exceeds the income.
+QStringList rangesWhereTaxExceedsIncome(const Distribution& ranges) {
+    QStringList names;
+    for (std::size_t p = 0; p < ranges.rows.size(); ++p) {
+        if (ranges.rows[p].numbers.TaxExceedsIncome) {
+            names.append(engineText(RangeName(static_cast<int>(p) + 1)).simplified());
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
@@ -73,6 +99,7 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     buildInputs(central, layout);
+    buildTaxExceedsIncomeMessage(central, layout);
     viewTabs = new QTabWidget(central);
     viewTabs->setObjectName(QStringLiteral("viewTabs"));
     viewTabs->setAccessibleName(tr("Views"));
@@ -111,16 +138,15 @@ void DistributionWindow::buildInputs(QWidget* top, QBoxLayout* layout) {
     auto* elasticityLabel = new QLabel(tr("E&lasticity"), top);
     elasticityBox = new QComboBox(top);
     elasticityBox->setObjectName(QStringLiteral("elasticityBox"));
-    for (int e = 0; e < ElasticityCount; ++e) {
-        elasticityBox->addItem(engineText(ElasticityName(e)));
-    }
+    labelElasticities();
     elasticityBox->setCurrentIndex(state_.elasticityPosition());
     elasticityLabel->setBuddy(elasticityBox);
     elasticityBox->setAccessibleName(tr("Elasticity"));
     const QString elasticityHelp =
         tr("The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, "
            "positive values a progressive one and negative values a regressive one. A range's tax coefficient "
-           "grows with its income to the power 1 + elasticity. 0.3 suits an income tax, -0.4 a sales tax.");
+           "grows with its income to the power 1 + elasticity. %1 suits an income tax, %2 a sales tax.")
+            .arg(QLocale().toString(0.3), QLocale().toString(-0.4));
     elasticityBox->setAccessibleDescription(elasticityHelp);
     elasticityBox->setToolTip(elasticityHelp);
 
@@ -165,9 +191,10 @@ QWidget* DistributionWindow::buildRangeView() {
     averageTaxRateValue = newValueLabel(QStringLiteral("averageTaxRateValue"), page);
     averageTaxRateValue->setAccessibleDescription(tr("The revenue as a share of the income of all ranges"));
     progressivityValue = newValueLabel(QStringLiteral("progressivityValue"), page);
-    progressivityValue->setAccessibleDescription(tr("The progressivity of the tax, in hppm (0.0001)"));
+    progressivityValue->setAccessibleDescription(tr("The progressivity of the tax, in hppm (%1)").arg(oneHppm()));
     redistributionValue = newValueLabel(QStringLiteral("redistributionValue"), page);
-    redistributionValue->setAccessibleDescription(tr("The redistribution effect of the tax, in hppm (0.0001)"));
+    redistributionValue->setAccessibleDescription(
+        tr("The redistribution effect of the tax, in hppm (%1)").arg(oneHppm()));
     auto* summary = new QFormLayout;
     const auto addSummaryRow = [&](const QString& caption, QLabel* value) {
         auto* label = new QLabel(caption, page);
@@ -176,8 +203,8 @@ QWidget* DistributionWindow::buildRangeView() {
         summary->addRow(label, value);
     };
     addSummaryRow(tr("Average tax rate (%):"), averageTaxRateValue);
-    addSummaryRow(tr("Progressivity:"), progressivityValue);
-    addSummaryRow(tr("Redistribution effect:"), redistributionValue);
+    addSummaryRow(tr("Progressivity (hppm):"), progressivityValue);
+    addSummaryRow(tr("Redistribution effect (hppm):"), redistributionValue);
 
     rangeChart = new RangeChart(page, state_.ranges());
     rangeChart->setObjectName(QStringLiteral("rangeChart"));
@@ -241,6 +268,7 @@ QWidget* DistributionWindow::buildGridView() {
     gridTable->setAccessibleDescription(tr("The tax burden of one person, in won, with one row per income range "
                                            "and one column per elasticity"));
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(newGridCaption(gridTable, page));
     layout->addWidget(gridTable);
     return page;
 }
@@ -306,6 +334,7 @@ void DistributionWindow::changeEvent(QEvent* event) {
     case QEvent::LocaleChange:
         // Events may arrive while the window is still being built.
         if (gridTable != nullptr) {
+            labelElasticities();
             fitTables();
         }
         break;
@@ -324,9 +353,10 @@ void DistributionWindow::showRanges() {
     } else {
         rangeModel_->showDistribution(*ranges);
         averageTaxRateValue->setText(rangeModel_->percentText(ranges->AverageTaxRate));
-        progressivityValue->setText(engineText(ranges->ProgressivityText));
-        redistributionValue->setText(engineText(ranges->RedistributionText));
+        progressivityValue->setText(hppmCellText(ranges->G));
+        redistributionValue->setText(hppmCellText(ranges->D));
     }
+    showTaxExceedsIncomeMessage();
     showRangeChart();
     updateCommands();
 }
@@ -430,6 +460,40 @@ void DistributionWindow::updateCommands() {
     copyAction->setEnabled(accepted);
     exportTableAction->setEnabled(accepted);
     exportChartAction->setEnabled(accepted && currentChart() != nullptr);
+}
+
+void DistributionWindow::labelElasticities() {
+    // The positions stay the engine's 0..18; only their texts follow the locale.
+    for (int e = 0; e < ElasticityCount; ++e) {
+        if (e < elasticityBox->count()) {
+            elasticityBox->setItemText(e, elasticityText(e));
+        } else {
+            elasticityBox->addItem(elasticityText(e));
+        }
+    }
+}
+
+void DistributionWindow::buildTaxExceedsIncomeMessage(QWidget* top, QBoxLayout* layout) {
+    taxExceedsIncomeMessage = newValueLabel(QStringLiteral("taxExceedsIncomeMessage"), top);
+    taxExceedsIncomeMessage->setAccessibleDescription(
+        tr("Where the tax of a range exceeds its income, which no real tax does"));
+    taxExceedsIncomeMessage->setWordWrap(true);
+    taxExceedsIncomeMessage->hide();
+    layout->addWidget(taxExceedsIncomeMessage);
+}
+
+void DistributionWindow::showTaxExceedsIncomeMessage() {
+    QString message;
+    const Distribution* ranges = state_.ranges();
+    const QStringList names = ranges != nullptr ? rangesWhereTaxExceedsIncome(*ranges) : QStringList();
+    if (!names.isEmpty()) {
+        message = tr("At this revenue and elasticity the tax exceeds the income in these income ranges, marked in "
+                     "the tables: %1. The model leaves reality there.")
+                      .arg(names.join(tr("; ", "between the names of income ranges")));
+    }
+    // A screen reader hears the new text: a label announces a change of its text as a change of its name.
+    taxExceedsIncomeMessage->setText(message);
+    taxExceedsIncomeMessage->setVisible(!message.isEmpty());
 }
 
 } // namespace levora::distribution_ui

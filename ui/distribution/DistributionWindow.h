@@ -19,6 +19,7 @@
 class QAction;
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -59,6 +60,8 @@ private:
     enum View { RangeView, ElasticityView, GridView };
 
     void buildInputs(QWidget* top, QBoxLayout* layout);
+    void buildTaxExceedsIncomeMessage(QWidget* top, QBoxLayout* layout);
+    void labelElasticities();
     QWidget* buildRangeView();
     QWidget* buildElasticityView();
     QWidget* buildGridView();
@@ -76,6 +79,7 @@ private:
     void showProfileChart();
     void showGrid();
     void showInputMessage();
+    void showTaxExceedsIncomeMessage();
     void updateCommands();
 
     // The commands, in DistributionCommands.cpp.
@@ -83,6 +87,7 @@ private:
     void exportTable();
     void exportChart();
     void showAbout();
+    void showAboutModel();
     [[nodiscard]] View currentView() const;
     [[nodiscard]] QTableView* currentTable() const;
     [[nodiscard]] QWidget* currentChart() const;
@@ -96,6 +101,7 @@ private:
     QLineEdit* revenueEdit = nullptr;
     QComboBox* elasticityBox = nullptr;
     QLabel* inputMessage = nullptr;
+    QLabel* taxExceedsIncomeMessage = nullptr;
     QTabWidget* viewTabs = nullptr;
 
     RangeTableModel* rangeModel_ = nullptr;
@@ -125,6 +131,8 @@ private:
     QAction* quitAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* aboutAction = nullptr;
+    QAction* aboutModelAction = nullptr;
+    QDialog* aboutModelDialog_ = nullptr;
 };
 
 } // namespace levora::distribution_ui

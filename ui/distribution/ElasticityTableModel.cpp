@@ -34,20 +34,52 @@ QVariant ElasticityTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return numberAlignment();
     }
-    if (role != Qt::DisplayRole) {
+    const int e = index.row();
+    const int column = index.column();
+    const EstimationNumbers& numbers = profile_->rows[static_cast<std::size_t>(e)].numbers;
+    // Only the burden is the chosen range's own; the other columns hold for every range.
+    if (column == BurdenColumn && numbers.TaxExceedsIncome) {
+        if (QVariant mark = taxExceedsIncomeMark(role); mark.isValid()) {
+            return mark;
+        }
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(e, column, numbers);
+    case ValueRole:
+        return value(e, column, numbers);
+    case BoundRole:
+        return column == BurdenColumn ? QVariant(boundName(numbers.Bound)) : QVariant();
+    default:
         return {};
     }
-    const int e = index.row();
-    const Estimation& row = profile_->rows[static_cast<std::size_t>(e)];
-    switch (index.column()) {
+}
+
+QVariant ElasticityTableModel::text(int e, int column, const EstimationNumbers& numbers) {
+    switch (column) {
     case ElasticityColumn:
-        return engineText(ElasticityName(e));
+        return elasticityText(e);
     case ProgressivityColumn:
-        return engineText(row.ProgressivityText);
+        return hppmCellText(numbers.G);
     case RedistributionColumn:
-        return engineText(row.RedistributionText);
+        return hppmCellText(numbers.D);
     case BurdenColumn:
-        return engineText(row.BurdenText);
+        return burdenCellText(numbers);
+    default:
+        return {};
+    }
+}
+
+QVariant ElasticityTableModel::value(int e, int column, const EstimationNumbers& numbers) {
+    switch (column) {
+    case ElasticityColumn:
+        return elasticityValue(e);
+    case ProgressivityColumn:
+        return wholeHppm(numbers.G);
+    case RedistributionColumn:
+        return wholeHppm(numbers.D);
+    case BurdenColumn:
+        return numbers.TaxBurden;
     default:
         return {};
     }
@@ -59,6 +91,9 @@ QVariant ElasticityTableModel::headerData(int section, Qt::Orientation orientati
     }
     if (role == Qt::TextAlignmentRole) {
         return numberAlignment();
+    }
+    if (role == BoundRole) {
+        return section == BurdenColumn;
     }
     if (role != Qt::DisplayRole) {
         return {};

@@ -2,9 +2,10 @@
 #pragma once
 
 // The "By elasticity" table: one row per elasticity with the progressivity,
-// the redistribution effect and the tax burden of the chosen income range, as
-// the main window writes them. It holds a copy of the engine's profile and
-// knows nothing of views.
+// the redistribution effect and the tax burden of the chosen income range, in
+// the user's locale, each number also under ValueRole (TableCells.h); a
+// burden whose tax exceeds the range's income is marked. It holds a copy of
+// the engine's profile and knows nothing of views.
 
 #include "levora/distribution.h"
 
@@ -34,6 +35,9 @@ public:
                                       int role = Qt::DisplayRole) const override;
 
 private:
+    [[nodiscard]] static QVariant text(int e, int column, const EstimationNumbers& numbers);
+    [[nodiscard]] static QVariant value(int e, int column, const EstimationNumbers& numbers);
+
     std::optional<ElasticityProfile> profile_;
 };
 

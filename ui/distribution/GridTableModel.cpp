@@ -34,24 +34,51 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return numberAlignment();
     }
-    if (role != Qt::DisplayRole) {
+    const EstimationNumbers& numbers = numbersAt(index.row(), index.column());
+    if (numbers.TaxExceedsIncome) {
+        if (QVariant mark = taxExceedsIncomeMark(role); mark.isValid()) {
+            return mark;
+        }
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return burdenCellText(numbers);
+    case ValueRole:
+        return numbers.TaxBurden;
+    case BoundRole:
+        return boundName(numbers.Bound);
+    default:
         return {};
     }
-    const Distribution& ranges = grid_->byElasticity.at(static_cast<std::size_t>(index.column()));
-    return engineText(ranges.rows.at(static_cast<std::size_t>(index.row())).BurdenText);
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::TextAlignmentRole) {
-        return orientation == Qt::Horizontal ? numberAlignment() : textAlignment();
-    }
-    if (role != Qt::DisplayRole) {
+    const bool horizontal = orientation == Qt::Horizontal;
+    if (section < 0 || section >= (horizontal ? ElasticityCount : RangeCount)) {
         return {};
     }
-    if (orientation == Qt::Horizontal) {
-        return section >= 0 && section < ElasticityCount ? engineText(ElasticityName(section)) : QVariant();
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return horizontal ? numberAlignment() : textAlignment();
+    case Qt::DisplayRole:
+        return horizontal ? elasticityText(section) : engineText(RangeName(section + 1));
+    case Qt::ToolTipRole:
+        return horizontal ? tr("Tax burden of one person (won) at elasticity %1").arg(elasticityText(section))
+                          : tr("Tax burden of one person (won) in the income range %1")
+                                .arg(engineText(RangeName(section + 1)).simplified());
+    case ValueRole:
+        return horizontal ? QVariant(elasticityValue(section)) : QVariant();
+    case BoundRole:
+        // A range's bound follows the revenue's sign alone, so a row has one bound.
+        return horizontal || !grid_ ? QVariant() : QVariant(boundName(numbersAt(section, 0).Bound));
+    default:
+        return {};
     }
-    return section >= 0 && section < RangeCount ? engineText(RangeName(section + 1)) : QVariant();
+}
+
+const EstimationNumbers& GridTableModel::numbersAt(int row, int column) const {
+    const Distribution& ranges = grid_->byElasticity.at(static_cast<std::size_t>(column));
+    return ranges.rows.at(static_cast<std::size_t>(row)).numbers;
 }
 
 } // namespace levora::distribution_ui

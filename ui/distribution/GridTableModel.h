@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The "All ranges and elasticities" table: the tax burden as the main window
-// writes it, one row per income range (named in the row header) and one
-// column per elasticity. It holds a copy of the engine's grid and knows
-// nothing of views.
+// The "All ranges and elasticities" table: the tax burden of one person, in
+// won and in the user's locale, one row per income range (named in the row
+// header) and one column per elasticity, each burden also under ValueRole
+// (TableCells.h); a burden whose tax exceeds the range's income is marked. It
+// holds a copy of the engine's grid and knows nothing of views.
 
 #include "levora/distribution.h"
 
@@ -32,6 +33,8 @@ public:
                                       int role = Qt::DisplayRole) const override;
 
 private:
+    [[nodiscard]] const EstimationNumbers& numbersAt(int row, int column) const;
+
     std::optional<DistributionGrid> grid_;
 };
 

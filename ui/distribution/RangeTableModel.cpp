@@ -55,22 +55,51 @@ QVariant RangeTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const int p = index.row();
+    const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
-        return index.column() == RangeColumn ? textAlignment() : numberAlignment();
+        return column == RangeColumn ? textAlignment() : numberAlignment();
     }
-    if (role != Qt::DisplayRole) {
+    const EstimationNumbers& numbers = ranges_->rows[static_cast<std::size_t>(p)].numbers;
+    if (numbers.TaxExceedsIncome) {
+        if (QVariant mark = taxExceedsIncomeMark(role); mark.isValid()) {
+            return mark;
+        }
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(p, column, numbers);
+    case ValueRole:
+        return value(p, column, numbers);
+    case BoundRole:
+        return column == BurdenColumn ? QVariant(boundName(numbers.Bound)) : QVariant();
+    default:
         return {};
     }
-    const Estimation& row = ranges_->rows[static_cast<std::size_t>(p)];
-    switch (index.column()) {
+}
+
+QVariant RangeTableModel::text(int p, int column, const EstimationNumbers& numbers) const {
+    switch (column) {
     case RangeColumn:
         return engineText(RangeName(p + 1));
     case IncomeColumn:
         return QLocale().toString(RangeIncome(p + 1));
     case BurdenColumn:
-        return engineText(row.BurdenText);
+        return burdenCellText(numbers);
     case TaxRateColumn:
-        return percentText(row.numbers.TaxRate);
+        return percentText(numbers.TaxRate);
+    default:
+        return {};
+    }
+}
+
+QVariant RangeTableModel::value(int p, int column, const EstimationNumbers& numbers) {
+    switch (column) {
+    case IncomeColumn:
+        return static_cast<double>(RangeIncome(p + 1));
+    case BurdenColumn:
+        return numbers.TaxBurden;
+    case TaxRateColumn:
+        return numbers.TaxRate * 100;
     default:
         return {};
     }
@@ -82,6 +111,9 @@ QVariant RangeTableModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (role == Qt::TextAlignmentRole) {
         return section == RangeColumn ? textAlignment() : numberAlignment();
+    }
+    if (role == BoundRole) {
+        return section == BurdenColumn;
     }
     if (role != Qt::DisplayRole) {
         return {};

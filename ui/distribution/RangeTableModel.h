@@ -2,8 +2,10 @@
 #pragma once
 
 // The "By income range" table: one row per income range with its income, the
-// tax burden as the main window writes it and the range's own tax rate. It
-// holds a copy of the engine's distribution and knows nothing of views.
+// tax burden of one person in it and the range's own tax rate, in the user's
+// locale, each number also under ValueRole (TableCells.h). A range whose own
+// tax exceeds its income is marked. It holds a copy of the engine's
+// distribution and knows nothing of views.
 
 #include "levora/distribution.h"
 
@@ -41,6 +43,9 @@ public:
                                       int role = Qt::DisplayRole) const override;
 
 private:
+    [[nodiscard]] QVariant text(int p, int column, const EstimationNumbers& numbers) const;
+    [[nodiscard]] static QVariant value(int p, int column, const EstimationNumbers& numbers);
+
     std::optional<Distribution> ranges_;
     int rateDecimals_ = 2;
 };

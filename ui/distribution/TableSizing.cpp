@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -23,8 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <string>
 
 namespace levora::distribution_ui {
 
@@ -32,19 +31,13 @@ namespace {
 
 // A text's shape: its digits all written as '0', so that texts that differ
 // only in their digits count once.
-std::string shapeOf(std::string_view text) {
-    std::string shape(text);
-    std::replace_if(
-        shape.begin(), shape.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
-    return shape;
-}
-
-QStringList textsOf(const std::set<std::string>& shapes) {
-    QStringList texts;
-    for (const std::string& shape : shapes) {
-        texts.append(engineText(shape));
+QString shapeOf(QString text) {
+    for (QChar& c : text) {
+        if (c.isDigit()) {
+            c = QLatin1Char('0');
+        }
     }
-    return texts;
+    return text;
 }
 
 // Burden and rate texts grow with the size of the revenue, and a rate's
@@ -113,16 +106,15 @@ QString withDigit(QString text, QChar digit) {
 
 TableTexts widestTableTexts() {
     const std::vector<DistributionGrid> grids = extremeGrids();
-    std::set<std::string> burdens;
-    std::set<std::string> progressivities;
-    std::set<std::string> redistributions;
+    QSet<QString> burdens;
+    QSet<QString> hppms;
     QStringList rates;
     for (const DistributionGrid& all : grids) {
         for (const Distribution& ranges : all.byElasticity) {
-            progressivities.insert(shapeOf(ranges.ProgressivityText));
-            redistributions.insert(shapeOf(ranges.RedistributionText));
+            hppms.insert(shapeOf(hppmCellText(ranges.G)));
+            hppms.insert(shapeOf(hppmCellText(ranges.D)));
             for (const Estimation& row : ranges.rows) {
-                burdens.insert(shapeOf(row.BurdenText));
+                burdens.insert(shapeOf(burdenCellText(row.numbers)));
             }
             // The largest rate of a distribution has its widest text.
             const auto largest = std::max_element(
@@ -143,9 +135,10 @@ TableTexts widestTableTexts() {
     }
     QStringList elasticityNames;
     for (int e = 0; e < ElasticityCount; ++e) {
-        elasticityNames.append(engineText(ElasticityName(e)));
+        elasticityNames.append(elasticityText(e));
     }
-    const QStringList burdenTexts = textsOf(burdens);
+    const QStringList burdenTexts(burdens.cbegin(), burdens.cend());
+    const QStringList hppmTexts(hppms.cbegin(), hppms.cend());
 
     TableTexts texts;
     texts.ranges.resize(RangeTableModel::ColumnCount);
@@ -155,8 +148,8 @@ TableTexts widestTableTexts() {
     texts.ranges[RangeTableModel::TaxRateColumn] = rates;
     texts.elasticities.resize(ElasticityTableModel::ColumnCount);
     texts.elasticities[ElasticityTableModel::ElasticityColumn] = elasticityNames;
-    texts.elasticities[ElasticityTableModel::ProgressivityColumn] = textsOf(progressivities);
-    texts.elasticities[ElasticityTableModel::RedistributionColumn] = textsOf(redistributions);
+    texts.elasticities[ElasticityTableModel::ProgressivityColumn] = hppmTexts;
+    texts.elasticities[ElasticityTableModel::RedistributionColumn] = hppmTexts;
     texts.elasticities[ElasticityTableModel::BurdenColumn] = burdenTexts;
     texts.grid.assign(ElasticityCount, burdenTexts);
     // The grid names its rows by range in its vertical header, which sizes itself.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -18,9 +19,11 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace levora::distribution_ui {
@@ -31,27 +34,49 @@ QStringList clipboardLines() {
     return data == nullptr ? QStringList() : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-TEST_F(DistributionWindowTest, CopiesTheWholeTableOrTheSelectionUnderItsTitle) {
+// A spreadsheet in the user's locale reads every copied number back as the
+// cell's number, and a burden's bound is a column of its own.
+TEST_P(LocaleWindow, CopiesNumbersTheUsersSpreadsheetReadsUnderTheTitle) {
     QGuiApplication::clipboard()->clear();
-    choose("elasticityBox", "0.5");
+    const QString elasticity = QString::fromLatin1(GetParam().elasticity);
+    choose("elasticityBox", GetParam().elasticity);
     action("copyAction")->trigger();
     QStringList lines = clipboardLines();
     ASSERT_EQ(lines.size(), 2 + RangeCount);
-    for (const char* part : {"Levora", "By income range", "100", "0.5"}) {
-        EXPECT_TRUE(lines.front().contains(QString::fromLatin1(part))) << lines.front().toStdString();
+    EXPECT_TRUE(
+        lines.front().contains(QStringLiteral("By income range · revenue 100 · elasticity ") + elasticity));
+    EXPECT_EQ(lines[1], QStringLiteral("Range\tIncome (won)\tTax burden (won)\tbound\tTax rate (%)"));
+    const QStringList bounds{QStringLiteral("upper"), QString(), QStringLiteral("lower")};
+    for (int range = 0; range < RangeCount; ++range) {
+        const QStringList fields = lines[range + 2].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 5) << range;
+        for (const int column : {1, 2, 4}) {
+            bool number = false;
+            EXPECT_EQ(QLocale().toDouble(fields[column], &number),
+                      data("rangeTable", range, column == 4 ? 3 : column, ValueRole).toDouble())
+                << fields[column].toStdString();
+            EXPECT_TRUE(number) << fields[column].toStdString();
+        }
+        EXPECT_EQ(fields[3], bounds[range == 0 ? 0 : range == RangeCount - 1 ? 2 : 1]) << range;
     }
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("Tax burden (won)")));
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("<67.")));
-    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<table")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>bound</th>")));
 
     auto* table = child<QTableView>("rangeTable");
     table->selectionModel()->select(table->model()->index(8, RangeTableModel::BurdenColumn),
                                     QItemSelectionModel::ClearAndSelect);
     action("copyAction")->trigger();
+    EXPECT_EQ(clipboardLines().mid(1),
+              QStringList({QStringLiteral("Tax burden (won)\tbound"), QStringLiteral("609\t")}));
+
+    child<QTabWidget>("viewTabs")->setCurrentIndex(2);
+    table = child<QTableView>("gridTable");
+    table->selectionModel()->select(table->model()->index(0, 14), QItemSelectionModel::ClearAndSelect);
+    action("copyAction")->trigger();
     lines = clipboardLines();
-    EXPECT_TRUE(lines.front().contains(QStringLiteral("By income range")));
-    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("609.")));
-    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("<67.")));
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("tax burden of one person (won)")))
+        << lines.front().toStdString();
+    EXPECT_EQ(lines.mid(1), QStringList({QStringLiteral("\tbound\t") + elasticity,
+                                         QStringLiteral("less than 1000\tupper\t67")}));
 }
 
 // What levora-estimate writes for the same request.
@@ -67,13 +92,21 @@ struct ExportCase {
     int view;
     int filter; // 0 for CSV, 1 for JSON
     QStringList estimateArguments;
+    const char* locale = "en_US";
+    const char* revenue = "150.12345"; // as typed
+    const char* elasticity = "-0.4";   // as the list shows it
 };
 
 void PrintTo(const ExportCase& given, std::ostream* out) {
     *out << given.estimateArguments.join(QLatin1Char(' ')).toStdString();
 }
 
-class TableExport : public DistributionWindowTest, public testing::WithParamInterface<ExportCase> {};
+class TableExport : public DefaultLocale,
+                    public DistributionWindowTest,
+                    public testing::WithParamInterface<ExportCase> {
+protected:
+    TableExport() : DefaultLocale(QLocale(QString::fromLatin1(GetParam().locale))) {}
+};
 
 TEST_P(TableExport, WritesWhatLevoraEstimateWritesThroughTheSaveDialog) {
     const ExportCase& given = GetParam();
@@ -85,8 +118,8 @@ TEST_P(TableExport, WritesWhatLevoraEstimateWritesThroughTheSaveDialog) {
         return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("table")),
                                               filters.value(given.filter)};
     });
-    typeRevenue(QStringLiteral("150.12345"));
-    choose("elasticityBox", "-0.4");
+    typeRevenue(QString::fromLatin1(given.revenue));
+    choose("elasticityBox", given.elasticity);
     choose("rangeBox", RangeName(9));
     child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
     EXPECT_EQ(action("exportChartAction")->isEnabled(), given.view != 2);
@@ -108,21 +141,29 @@ TEST_P(TableExport, WritesWhatLevoraEstimateWritesThroughTheSaveDialog) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, TableExport,
-                         testing::Values(ExportCase{0,
-                                                    0,
-                                                    {QStringLiteral("--format"), QStringLiteral("csv"),
-                                                     QStringLiteral("--table"), QStringLiteral("150.12345"),
-                                                     QStringLiteral("-0.4")}},
-                                         ExportCase{1,
-                                                    1,
-                                                    {QStringLiteral("--format"), QStringLiteral("json"),
-                                                     QStringLiteral("--by-elasticity"),
-                                                     QStringLiteral("150.12345"), QStringLiteral("9")}},
-                                         ExportCase{2,
-                                                    0,
-                                                    {QStringLiteral("--format"), QStringLiteral("csv"),
-                                                     QStringLiteral("--grid"), QStringLiteral("150.12345")}}));
+INSTANTIATE_TEST_SUITE_P(
+    Views, TableExport,
+    testing::Values(ExportCase{0,
+                               0,
+                               {QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--table"),
+                                QStringLiteral("150.1234"), QStringLiteral("-0.4")}},
+                    ExportCase{1,
+                               1,
+                               {QStringLiteral("--format"), QStringLiteral("json"),
+                                QStringLiteral("--by-elasticity"), QStringLiteral("150.1234"),
+                                QStringLiteral("9")}},
+                    ExportCase{2,
+                               0,
+                               {QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--grid"),
+                                QStringLiteral("150.1234")}},
+                    // A revenue typed in German goes into the file in Levora's notation.
+                    ExportCase{0,
+                               1,
+                               {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--table"),
+                                QStringLiteral("150.1234"), QStringLiteral("-0.4")},
+                               "de_DE",
+                               "150,12345",
+                               "-0,4"}));
 
 TEST_F(DistributionWindowTest, ExportsTheChartInTheChosenFiltersFormat) {
     const QTemporaryDir folder;
@@ -137,6 +178,25 @@ TEST_F(DistributionWindowTest, ExportsTheChartInTheChosenFiltersFormat) {
     QFile file(folder.filePath(QStringLiteral("chart.svg")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<svg"));
+}
+
+TEST_F(DistributionWindowTest, AboutTheModelSaysWhatTheNumbersRestOnAndClosesWithEsc) {
+    action("aboutModelAction")->trigger();
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("aboutModelDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const QString text = dialog->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* part : {"simulated", "2002", "real (economic)", "income elasticity of the tax rate", "hppm",
+                             "less than 1000", "39000 and more", "at most", "at least", "subsidy"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
+    }
+    // The open ranges and those whose names end below their start, and no other, as the engine writes them.
+    const std::set<int> named{1, 4, 7, 10, 13, 16, RangeCount};
+    for (int i = 1; i <= RangeCount; ++i) {
+        EXPECT_EQ(text.contains(engineText(std::string(RangeName(i)))), named.contains(i)) << RangeName(i);
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 struct TabOrder {

@@ -47,8 +47,15 @@ TEST_P(AcceptedRevenue, ShowsTheEnginesNumbersInEveryView) {
     ASSERT_EQ(model("rangeTable")->rowCount(), RangeCount);
     for (int range = 0; range < RangeCount; ++range) {
         const Estimation engine = expected(given.R, e, range);
-        EXPECT_EQ(cell("rangeTable", range, RangeTableModel::BurdenColumn), engineText(engine.BurdenText))
-            << range;
+        expectEngineNumber("rangeTable", range, RangeTableModel::BurdenColumn, engine.BurdenText);
+        EXPECT_EQ(data("rangeTable", range, RangeTableModel::TaxRateColumn, ValueRole),
+                  engine.numbers.TaxRate * 100);
+        const char sign = engine.BurdenText.front();
+        EXPECT_EQ(data("rangeTable", range, RangeTableModel::BurdenColumn, BoundRole), sign == '<'   ? "upper"
+                                                                                       : sign == '>' ? "lower"
+                                                                                                     : "");
+        EXPECT_EQ(data("rangeTable", range, RangeTableModel::BurdenColumn, TaxExceedsIncomeRole).toBool(),
+                  engine.numbers.TaxExceedsIncome);
         const QString rate = cell("rangeTable", range, RangeTableModel::TaxRateColumn);
         bool number = false;
         EXPECT_NEAR(QLocale().toDouble(rate, &number), engine.numbers.TaxRate * 100, halfLastDecimal(rate))
@@ -56,8 +63,8 @@ TEST_P(AcceptedRevenue, ShowsTheEnginesNumbersInEveryView) {
         EXPECT_TRUE(number) << rate.toStdString();
     }
     const Distribution ranges = distribution(given.R, e, toolkit::userNumberFormat()).value();
-    EXPECT_EQ(label("progressivityValue"), engineText(ranges.ProgressivityText));
-    EXPECT_EQ(label("redistributionValue"), engineText(ranges.RedistributionText));
+    EXPECT_EQ(numberIn(label("progressivityValue")), numberIn(engineText(ranges.ProgressivityText)));
+    EXPECT_EQ(numberIn(label("redistributionValue")), numberIn(engineText(ranges.RedistributionText)));
     EXPECT_NEAR(QLocale().toDouble(label("averageTaxRateValue")), ranges.AverageTaxRate * 100,
                 halfLastDecimal(label("averageTaxRateValue")));
     EXPECT_TRUE(label("revenueUsedValue").contains(QString::fromStdString(numberToText(given.R))));
@@ -68,35 +75,76 @@ TEST_P(AcceptedRevenue, ShowsTheEnginesNumbersInEveryView) {
     ASSERT_EQ(model("gridTable")->columnCount(), ElasticityCount);
     for (int each = 0; each < ElasticityCount; ++each) {
         const Estimation engine = expected(given.R, each, p);
-        EXPECT_EQ(cell("elasticityTable", each, ElasticityTableModel::BurdenColumn),
-                  engineText(engine.BurdenText));
-        EXPECT_EQ(cell("elasticityTable", each, ElasticityTableModel::ProgressivityColumn),
-                  engineText(engine.ProgressivityText));
-        EXPECT_EQ(cell("elasticityTable", each, ElasticityTableModel::RedistributionColumn),
-                  engineText(engine.RedistributionText));
+        expectEngineNumber("elasticityTable", each, ElasticityTableModel::BurdenColumn, engine.BurdenText);
+        expectEngineNumber("elasticityTable", each, ElasticityTableModel::ProgressivityColumn,
+                           engine.ProgressivityText);
+        expectEngineNumber("elasticityTable", each, ElasticityTableModel::RedistributionColumn,
+                           engine.RedistributionText);
         for (int range = 0; range < RangeCount; ++range) {
-            EXPECT_EQ(cell("gridTable", range, each), engineText(expected(given.R, each, range).BurdenText))
-                << range << " " << each;
+            const Estimation burden = expected(given.R, each, range);
+            expectEngineNumber("gridTable", range, each, burden.BurdenText);
+            EXPECT_EQ(data("gridTable", range, each, TaxExceedsIncomeRole).toBool(),
+                      burden.numbers.TaxExceedsIncome);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Revenues, AcceptedRevenue,
                          testing::Values(Inputs{"100", "0.5", 100}, Inputs{"150.12345", "-0.4", 150.1234},
-                                         Inputs{"-20", "0", -20}, Inputs{"0.0001", "0.9", 0.0001}));
+                                         Inputs{"-20", "0", -20}, Inputs{"0.0001", "0.9", 0.0001},
+                                         Inputs{"200", "-0.9", 200}));
 
-// The main window's texts for its best-known request, so that the comparisons
-// above cannot pass on a view that shows nothing the engine computed.
-TEST_F(DistributionWindowTest, ShowsTheMainWindowsResultsFor100At05) {
+// The main window's results for its best-known request, as this window shows
+// them in two locales, so that the comparisons above cannot pass on a view
+// that shows nothing the engine computed. (Its copy: distribution_commands_test.)
+TEST_P(LocaleWindow, ShowsTheMainWindowsResultsFor100At05InTheUsersNumbers) {
+    const LocaleCase& given = GetParam();
     typeRevenue(QStringLiteral("100"));
-    choose("elasticityBox", "0.5");
-    EXPECT_EQ(cell("rangeTable", 0, RangeTableModel::BurdenColumn), QStringLiteral("<67."));
-    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::BurdenColumn), QStringLiteral("609."));
-    EXPECT_EQ(cell("rangeTable", 24, RangeTableModel::BurdenColumn), QStringLiteral(">7782."));
+    choose("elasticityBox", given.elasticity);
+    EXPECT_EQ(child<QComboBox>("elasticityBox")->currentIndex(), 14);
+    EXPECT_EQ(cell("rangeTable", 0, RangeTableModel::BurdenColumn), QString::fromUtf8(given.lowest));
+    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::BurdenColumn), QStringLiteral("609"));
+    EXPECT_EQ(cell("rangeTable", 24, RangeTableModel::BurdenColumn), QString::fromUtf8(given.highest));
+    EXPECT_EQ(cell("rangeTable", 1, RangeTableModel::IncomeColumn), QString::fromUtf8(given.income));
+    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::TaxRateColumn), QString::fromUtf8(given.rate));
     EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::RangeColumn), QStringLiteral(" 6000 to  6999"));
-    EXPECT_EQ(label("progressivityValue"), QStringLiteral("1124 hppm."));
-    EXPECT_EQ(label("redistributionValue"), QStringLiteral("172 hppm."));
-    EXPECT_EQ(cell("elasticityTable", 14, ElasticityTableModel::BurdenColumn), QStringLiteral("609."));
+    EXPECT_EQ(label("progressivityValue"), QString::fromUtf8(given.progressivity));
+    EXPECT_EQ(label("redistributionValue"), QStringLiteral("172"));
+    EXPECT_EQ(cell("elasticityTable", 14, ElasticityTableModel::ElasticityColumn),
+              QString::fromUtf8(given.elasticity));
+    EXPECT_EQ(cell("elasticityTable", 14, ElasticityTableModel::ProgressivityColumn),
+              QString::fromUtf8(given.progressivity));
+    EXPECT_EQ(cell("elasticityTable", 14, ElasticityTableModel::BurdenColumn), QStringLiteral("609"));
+    EXPECT_EQ(model("gridTable")->headerData(14, Qt::Horizontal), QString::fromUtf8(given.elasticity));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleWindow,
+                         testing::Values(LocaleCase{"en_US", "<67", ">7,782", "1,500", "9.38", "1,124", "0.5"},
+                                         LocaleCase{"de_DE", "<67", ">7.782", "1.500", "9,38", "1.124", "0,5"}));
+
+// The ranges the message under the inputs names, and whether it shows.
+TEST_F(DistributionWindowTest, SaysWhereTheTaxExceedsTheIncomeAndOnlyThen) {
+    const auto expectMessageFor = [this](double R, int e) {
+        const QString message = label("taxExceedsIncomeMessage");
+        int named = 0;
+        for (int range = 0; range < RangeCount; ++range) {
+            const bool exceeds = expected(R, e, range).numbers.TaxExceedsIncome;
+            named += exceeds ? 1 : 0;
+            EXPECT_EQ(message.contains(engineText(std::string(RangeName(range + 1))).simplified()), exceeds)
+                << range << ": " << message.toStdString();
+        }
+        EXPECT_EQ(child<QLabel>("taxExceedsIncomeMessage")->isVisible(), named > 0) << R << " " << e;
+        return named;
+    };
+    typeRevenue(QStringLiteral("200"));
+    choose("elasticityBox", "-0.9");
+    EXPECT_GE(expectMessageFor(200, 0), 2);
+    choose("elasticityBox", "0");
+    EXPECT_EQ(expectMessageFor(200, 9), 0);
+    choose("elasticityBox", "-0.9");
+    typeRevenue(QStringLiteral("abc"));
+    EXPECT_FALSE(child<QLabel>("taxExceedsIncomeMessage")->isVisible());
+    EXPECT_TRUE(label("taxExceedsIncomeMessage").isEmpty());
 }
 
 TEST_F(DistributionWindowTest, ChoosingARangeUpdatesTheElasticityTableOnly) {
@@ -105,11 +153,11 @@ TEST_F(DistributionWindowTest, ChoosingARangeUpdatesTheElasticityTableOnly) {
     const QString before = cell("rangeTable", 3, RangeTableModel::BurdenColumn);
     choose("rangeBox", RangeName(25));
     for (int e = 0; e < ElasticityCount; ++e) {
-        EXPECT_EQ(cell("elasticityTable", e, ElasticityTableModel::BurdenColumn),
-                  engineText(expected(100, e, 24).BurdenText));
+        expectEngineNumber("elasticityTable", e, ElasticityTableModel::BurdenColumn,
+                           expected(100, e, 24).BurdenText);
     }
     EXPECT_EQ(cell("rangeTable", 3, RangeTableModel::BurdenColumn), before);
-    EXPECT_EQ(cell("rangeTable", 3, RangeTableModel::BurdenColumn), engineText(expected(100, 12, 3).BurdenText));
+    expectEngineNumber("rangeTable", 3, RangeTableModel::BurdenColumn, expected(100, 12, 3).BurdenText);
 }
 
 struct Rejection {
@@ -144,7 +192,7 @@ TEST_P(RejectedRevenue, EmptiesEveryViewAndSaysWhyUntilAGoodRevenue) {
         << label("inputMessage").toStdString();
     typeRevenue(QStringLiteral("100"));
     expectViewsFilled(true);
-    EXPECT_EQ(cell("rangeTable", 8, RangeTableModel::BurdenColumn), engineText(expected(100, 12, 8).BurdenText));
+    expectEngineNumber("rangeTable", 8, RangeTableModel::BurdenColumn, expected(100, 12, 8).BurdenText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Revenues, RejectedRevenue,

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableClipboard.h"
 
+#include "TableCells.h"
 #include "levora/report/writer.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QStringList>
 
@@ -27,6 +29,8 @@ struct Block {
     std::vector<int> columns;
     std::set<std::pair<int, int>> cells; // empty: every cell of the block
     bool rowHeaders = false;
+    bool rowBounds = false;       // a bound column after the row headers
+    std::set<int> boundedColumns; // columns followed by their bound column
 
     [[nodiscard]] bool holds(int row, int column) const { return cells.empty() || cells.contains({row, column}); }
 };
@@ -65,10 +69,37 @@ Block blockOf(const QAbstractItemModel& model, const QModelIndexList& selection)
         block.columns.assign(columns.begin(), columns.end());
     }
     block.rowHeaders = hasRowHeaders(model, block.rows);
+    block.rowBounds = block.rowHeaders && std::ranges::any_of(block.rows, [&](int row) {
+                          return model.headerData(row, Qt::Vertical, BoundRole).isValid();
+                      });
+    for (const int column : block.columns) {
+        if (model.headerData(column, Qt::Horizontal, BoundRole).toBool()) {
+            block.boundedColumns.insert(column);
+        }
+    }
     return block;
 }
 
-// The header row and then one row per chosen row, each a list of cell texts.
+// A number as a spreadsheet in the user's locale reads it: every digit the
+// value needs, the locale's decimal separator, but no group separator (which
+// some read as a decimal point), no exponent, and the digits and minus sign
+// of ASCII, which spreadsheets read in every locale.
+QString plainNumber(double value) {
+    // A negative zero would be copied as "-0".
+    QString text = QString::number(value == 0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+// A cell's number when it has one (ValueRole), else its text.
+QString copiedText(const QVariant& value, const QVariant& shown) {
+    return value.isValid() ? plainNumber(value.toDouble()) : shown.toString();
+}
+
+// The name of levora-estimate's column, which a spreadsheet's user may match on.
+const QString BoundHeader = QStringLiteral("bound");
+
+// The header row and then one row per chosen row, each a list of cell texts;
+// a burden's bound, shown on screen as its sign, is a column of its own.
 std::vector<QStringList> textsOf(const QAbstractItemModel& model, const Block& block) {
     std::vector<QStringList> lines;
     lines.reserve(block.rows.size() + 1);
@@ -76,8 +107,15 @@ std::vector<QStringList> textsOf(const QAbstractItemModel& model, const Block& b
     if (block.rowHeaders) {
         header.append(QString());
     }
+    if (block.rowBounds) {
+        header.append(BoundHeader);
+    }
     for (const int column : block.columns) {
-        header.append(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        header.append(copiedText(model.headerData(column, Qt::Horizontal, ValueRole),
+                                 model.headerData(column, Qt::Horizontal, Qt::DisplayRole)));
+        if (block.boundedColumns.contains(column)) {
+            header.append(BoundHeader);
+        }
     }
     lines.push_back(std::move(header));
     for (const int row : block.rows) {
@@ -85,9 +123,16 @@ std::vector<QStringList> textsOf(const QAbstractItemModel& model, const Block& b
         if (block.rowHeaders) {
             line.append(model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
         }
+        if (block.rowBounds) {
+            line.append(model.headerData(row, Qt::Vertical, BoundRole).toString());
+        }
         for (const int column : block.columns) {
-            line.append(block.holds(row, column) ? model.index(row, column).data(Qt::DisplayRole).toString()
-                                                 : QString());
+            const QModelIndex cell = model.index(row, column);
+            const bool held = block.holds(row, column);
+            line.append(held ? copiedText(cell.data(ValueRole), cell.data(Qt::DisplayRole)) : QString());
+            if (block.boundedColumns.contains(column)) {
+                line.append(held ? cell.data(BoundRole).toString() : QString());
+            }
         }
         lines.push_back(std::move(line));
     }

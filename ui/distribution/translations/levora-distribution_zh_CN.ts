@@ -2,56 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>levora::distribution_ui::FileExport</name>
+    <name>levora::distribution_ui::AboutModel</name>
     <message>
-        <location filename="../export/FileExport.cpp" line="+20"/>
-        <source>Could not save “%1”: %2</source>
-        <translation>无法保存“%1”：%2</translation>
+        <location filename="../AboutModelDialog.cpp" line="+66"/>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>Levora Distribution chart</source>
-        <translation>Levora 税收负担分布图表</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>the table could not be written</source>
-        <translation>无法写入表格</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>the chart could not be drawn</source>
-        <translation>无法绘制图表</translation>
-    </message>
-</context>
-<context>
-    <name>levora::distribution_ui::TableClipboard</name>
-    <message>
-        <location filename="../export/TableClipboard.cpp" line="+150"/>
-        <source>revenue %1</source>
-        <translation>税收总额 %1</translation>
+        <location line="+15"/>
+        <source>%1 (%2 won)</source>
+        <translation>%1（%2 圆）</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>elasticity %1</source>
-        <translation>弹性 %1</translation>
+        <source>Why some range names read “3000 to 2999”</source>
+        <translation>为什么有些收入范围的名称写作“3000 to 2999”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These range names end below their start: %1. Each of these ranges sits between its neighbours and stands for the people at exactly one round income, its representative income, given here in brackets. The names are the labels of the model&apos;s source table, kept as written; the model computes with the representative incomes.</source>
+        <translation>以下收入范围的名称终点小于起点：%1。这些收入范围各自位于相邻的两个范围之间，代表收入恰好为一个整数额的人，即该范围的代表性收入（见括号内）。这些名称是模型原始数据表中的标签，按原样保留；模型计算时使用的是代表性收入。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; </source>
+        <comment>between the items of a list</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>What the numbers rest on</source>
+        <translation>这些数字的依据</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>range %1</source>
-        <translation>收入范围 %1</translation>
+        <source>Levora&apos;s income distribution of North Korea is no survey: it is an arbitrarily simulated distribution for the year 2002. The numbers show what the model gives on it, not what people in North Korea pay.</source>
+        <translation>Levora 内置的朝鲜收入分布并非调查数据，而是针对 2002 年任意模拟的分布。这些数字是模型在该分布上得出的结果，并不是朝鲜居民实际缴纳的税款。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> · </source>
-        <comment>between the parts of a table&apos;s title</comment>
-        <translation> · </translation>
+        <location line="+4"/>
+        <source>The tax burdens are real (economic) burdens: what a person bears once the tax has shifted through prices and wages, not the statutory burden, which only says who hands the tax over.</source>
+        <translation>税收负担是实际（经济）负担，即税收经由价格和工资转嫁之后个人最终承担的部分，而不是法定负担；法定负担只说明由谁缴纳税款。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The elasticity</source>
+        <translation>弹性</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The elasticity is the income elasticity of the tax rate, the tax as a share of income. A range&apos;s tax coefficient grows with its income to the power 1 + elasticity: at 0 the tax is proportional, above 0 progressive (the rate rises with income), below 0 regressive (the rate falls). %1 suits an income tax, %2 a sales tax.</source>
+        <translation>弹性是税率（税收占收入的比例）的收入弹性。一个收入范围的税收系数随其收入的 (1 + 弹性) 次方增长：弹性为 0 时为比例税，大于 0 时为累进税（税率随收入上升），小于 0 时为累退税（税率随收入下降）。所得税宜取 %1，销售税宜取 %2。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>What hppm means</source>
+        <translation>hppm 的含义</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The progressivity and the redistribution effect are given in hppm, hundreds of parts per million: 1 hppm is %1, so %2 hppm is %3.</source>
+        <translation>累进性和再分配效应以 hppm（百万分之一百，即万分之一）为单位：1 hppm 等于 %1，因此 %2 hppm 即 %3。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why ranges 1 and 25 show bounds</source>
+        <translation>为什么第 1 和第 25 个收入范围显示的是界限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The first range (%1) and the last (%2) are open at one end, so the model has no burden of their own to give. It shows the neighbouring range&apos;s burden as a bound instead. For a tax (a positive revenue) the burden in the first range is at most that of the second (“&lt;” in the tables) and the burden in the last at least that of the one before it (“&gt;”); for a subsidy (a negative revenue) it is the other way round. A copied table gives the number alone, with the bound in a column of its own (“upper” or “lower”).</source>
+        <translation>第一个收入范围（%1）和最后一个收入范围（%2）有一端是开放的，模型无法给出它们自身的负担，因此以相邻收入范围的负担作为界限显示。对于征税（税收总额为正），第一个范围的负担至多等于第二个范围的负担（表中标为“&lt;”），最后一个范围的负担至少等于其前一个范围的负担（标为“&gt;”）；对于补贴（税收总额为负）则正好相反。复制的表格只给出数字，界限另列一栏（“upper”为上界，“lower”为下界）。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Where the model leaves reality</source>
+        <translation>模型脱离现实之处</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At a large revenue and a strongly regressive or progressive elasticity, a range&apos;s own tax (the revenue / 1.8 × the range&apos;s coefficient) can exceed its income, which no real tax does. The window marks such ranges in the tables and says so under the inputs.</source>
+        <translation>在税收总额较大且弹性强烈累退或累进时，一个收入范围自身的税款（税收总额 / 1.8 × 该范围的系数）可能超过其收入，而现实中的税收不会如此。窗口会在表格中标出这些收入范围，并在输入框下方加以说明。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+4"/>
+        <source>About the model</source>
+        <translation>关于模型</translation>
     </message>
 </context>
 <context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="+132"/>
+        <location filename="../DistributionCommands.cpp" line="+136"/>
         <source>Export &amp;table…</source>
         <translation>导出表格(&amp;T)…</translation>
     </message>
@@ -76,7 +119,12 @@
         <translation>关于 Levora 税收负担分布(&amp;A)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>About the &amp;model</source>
+        <translation>关于模型(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -91,7 +139,7 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>By income range</source>
         <translation>按收入范围</translation>
     </message>
@@ -102,17 +150,17 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>All ranges and elasticities</source>
-        <translation>全部收入范围与弹性</translation>
+        <source>All ranges and elasticities: tax burden of one person (won) by income range (rows) and elasticity (columns)</source>
+        <translation>全部收入范围与弹性：每人的税收负担（圆），按收入范围（行）和弹性（列）列出</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+10"/>
+        <location line="+48"/>
+        <location line="+11"/>
         <source>Export table</source>
         <translation>导出表格</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>CSV (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
@@ -122,18 +170,18 @@
         <translation>JSON 文件 (*.json)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The table could not be computed.</source>
         <translation>无法计算该表格。</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export chart</source>
         <translation>导出图表</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 图像 (*.png)</translation>
     </message>
@@ -143,7 +191,7 @@
         <translation>SVG 图像 (*.svg)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>About Levora Distribution</source>
         <translation>关于 Levora 税收负担分布</translation>
     </message>
@@ -153,12 +201,17 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+72"/>
+        <location filename="../DistributionWindow.cpp" line="+74"/>
+        <source>Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.</source>
+        <translation>每人的税收负担（圆），按收入范围（行）和弹性（列）列出。带标记的单元格表示税款超过了收入。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Levora Distribution</source>
         <translation>Levora 税收负担分布</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Views</source>
         <translation>视图</translation>
     </message>
@@ -203,17 +256,17 @@
         <translation>弹性(&amp;L)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Elasticity</source>
         <translation>弹性</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, positive values a progressive one and negative values a regressive one. A range&apos;s tax coefficient grows with its income to the power 1 + elasticity. 0.3 suits an income tax, -0.4 a sales tax.</source>
-        <translation>税率（税收占收入的比例）的收入弹性：0 为比例税，正值为累进税，负值为累退税。各收入范围的税收系数随其收入的 (1 + 弹性) 次方增长。所得税宜取 0.3，销售税宜取 -0.4。</translation>
+        <source>The income elasticity of the tax rate, the tax as a share of income: 0 is a proportional tax, positive values a progressive one and negative values a regressive one. A range&apos;s tax coefficient grows with its income to the power 1 + elasticity. %1 suits an income tax, %2 a sales tax.</source>
+        <translation>税率（税收占收入的比例）的收入弹性：0 为比例税，正值为累进税，负值为累退税。各收入范围的税收系数随其收入的 (1 + 弹性) 次方增长。所得税宜取 %1，销售税宜取 %2。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The revenue the estimation ran with, rounded to four decimals</source>
         <translation>估算实际采用的税收总额，已四舍五入到小数点后四位</translation>
     </message>
@@ -239,13 +292,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The progressivity of the tax, in hppm (0.0001)</source>
-        <translation>该税的累进性，单位为 hppm（0.0001）</translation>
+        <source>The progressivity of the tax, in hppm (%1)</source>
+        <translation>该税的累进性，单位为 hppm（%1）</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The redistribution effect of the tax, in hppm (0.0001)</source>
-        <translation>该税的再分配效应，单位为 hppm（0.0001）</translation>
+        <location line="+3"/>
+        <source>The redistribution effect of the tax, in hppm (%1)</source>
+        <translation>该税的再分配效应，单位为 hppm（%1）</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -254,16 +307,32 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Progressivity:</source>
-        <translation>累进性：</translation>
+        <source>Progressivity (hppm):</source>
+        <translation>累进性（hppm）：</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Redistribution effect:</source>
-        <translation>再分配效应：</translation>
+        <source>Redistribution effect (hppm):</source>
+        <translation>再分配效应（hppm）：</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+276"/>
+        <source>Where the tax of a range exceeds its income, which no real tax does</source>
+        <translation>哪些收入范围的税款超过了其收入（现实中的税收不会如此）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>At this revenue and elasticity the tax exceeds the income in these income ranges, marked in the tables: %1. The model leaves reality there.</source>
+        <translation>在此税收总额和弹性下，以下收入范围的税款超过了收入（已在表格中标出）：%1。模型在这些范围脱离了现实。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; </source>
+        <comment>between the names of income ranges</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <location line="-272"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
@@ -298,7 +367,7 @@
         <translation>每人的税收负担（圆），每个收入范围一行，每个弹性一列</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <source>Revenue used: %1</source>
         <translation>实际采用的税收总额：%1</translation>
     </message>
@@ -379,7 +448,7 @@
 <context>
     <name>levora::distribution_ui::ElasticityTableModel</name>
     <message>
-        <location filename="../ElasticityTableModel.cpp" line="+68"/>
+        <location filename="../ElasticityTableModel.cpp" line="+103"/>
         <source>Elasticity</source>
         <translation>弹性</translation>
     </message>
@@ -400,6 +469,42 @@
     </message>
 </context>
 <context>
+    <name>levora::distribution_ui::FileExport</name>
+    <message>
+        <location filename="../export/FileExport.cpp" line="+20"/>
+        <source>Could not save “%1”: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Levora Distribution chart</source>
+        <translation>Levora 税收负担分布图表</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the table could not be written</source>
+        <translation>无法写入表格</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the chart could not be drawn</source>
+        <translation>无法绘制图表</translation>
+    </message>
+</context>
+<context>
+    <name>levora::distribution_ui::GridTableModel</name>
+    <message>
+        <location filename="../GridTableModel.cpp" line="+66"/>
+        <source>Tax burden of one person (won) at elasticity %1</source>
+        <translation>弹性为 %1 时每人的税收负担（圆）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tax burden of one person (won) in the income range %1</source>
+        <translation>收入范围 %1 内每人的税收负担（圆）</translation>
+    </message>
+</context>
+<context>
     <name>levora::distribution_ui::RangeChart</name>
     <message>
         <location filename="../charts/RangeChart.cpp" line="+37"/>
@@ -407,7 +512,7 @@
         <translation>各收入范围的税率</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Tax rate of the range</source>
         <translation>该收入范围的税率</translation>
     </message>
@@ -427,7 +532,7 @@
         <translation>税率（%）</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+52"/>
         <source>Elasticity %1</source>
         <translation>弹性 %1</translation>
     </message>
@@ -450,7 +555,7 @@
 <context>
     <name>levora::distribution_ui::RangeTableModel</name>
     <message>
-        <location filename="../RangeTableModel.cpp" line="+91"/>
+        <location filename="../RangeTableModel.cpp" line="+123"/>
         <source>Range</source>
         <translation>收入范围</translation>
     </message>
@@ -468,6 +573,38 @@
         <location line="+2"/>
         <source>Tax rate (%)</source>
         <translation>税率（%）</translation>
+    </message>
+</context>
+<context>
+    <name>levora::distribution_ui::TableCells</name>
+    <message>
+        <location filename="../TableCells.h" line="+99"/>
+        <source>The tax exceeds the income here: the model leaves reality.</source>
+        <translation>此处税款超过了收入：模型在此脱离了现实。</translation>
+    </message>
+</context>
+<context>
+    <name>levora::distribution_ui::TableClipboard</name>
+    <message>
+        <location filename="../export/TableClipboard.cpp" line="+195"/>
+        <source>revenue %1</source>
+        <translation>税收总额 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>elasticity %1</source>
+        <translation>弹性 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>range %1</source>
+        <translation>收入范围 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> · </source>
+        <comment>between the parts of a table&apos;s title</comment>
+        <translation> · </translation>
     </message>
 </context>
 </TS>

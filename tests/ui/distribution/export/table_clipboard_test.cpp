@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableClipboard.h"
 
+#include "TableCells.h"
+
 #include "levora/report/writer.h"
 
+#include <QLocale>
 #include <QMimeData>
 #include <QStandardItemModel>
 
@@ -122,6 +125,41 @@ INSTANTIATE_TEST_SUITE_P(
                                      "<tbody>\n<tr><th>&lt;67</th><td>b&lt;c&gt;&amp;d</td></tr>\n"
                                      "<tr><th>&gt;7782</th><td>two lines</td></tr>\n")}),
     [](const auto& param) { return std::string(param.param.name); });
+
+class CopiedNumbers : public testing::TestWithParam<const char*> {};
+
+// Whatever the locale's separators, the copy reads back as the cells' numbers
+// in that locale, and a column of burdens is followed by its bounds.
+TEST_P(CopiedNumbers, ReadBackInTheUsersLocaleWithTheirBounds) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    const std::vector<double> values{1234567.5, -0.25, 1e-7, 38999};
+    const QStringList bounds{QStringLiteral("upper"), {}, {}, QStringLiteral("lower")};
+    QStandardItemModel model(static_cast<int>(values.size()), 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Tax burden (won)")});
+    model.setHeaderData(0, Qt::Horizontal, true, BoundRole);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("shown")));
+        model.setData(model.index(row, 0), values[static_cast<std::size_t>(row)], ValueRole);
+        model.setData(model.index(row, 0), bounds[row], BoundRole);
+    }
+    const std::unique_ptr<QMimeData> data(tableMimeData(model, {}, QStringLiteral("T")));
+    const QStringList lines = data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QLocale::setDefault(previous);
+
+    ASSERT_EQ(lines.size(), model.rowCount() + 2);
+    EXPECT_EQ(lines[1], QStringLiteral("Tax burden (won)\tbound"));
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QStringList fields = lines[row + 2].split(QLatin1Char('\t'));
+        bool number = false;
+        EXPECT_EQ(locale.toDouble(fields.value(0), &number), values[static_cast<std::size_t>(row)]);
+        EXPECT_TRUE(number && !fields.value(0).contains(locale.groupSeparator())) << fields.value(0).toStdString();
+        EXPECT_EQ(fields.mid(1), QStringList{bounds[row]});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CopiedNumbers, testing::Values("en_US", "de_DE", "fr_FR", "de_CH", "ar_EG"));
 
 } // namespace
 } // namespace levora::distribution_ui
