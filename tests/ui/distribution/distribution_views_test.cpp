@@ -11,8 +11,13 @@
 
 #include "levora/distribution.h"
 
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <cmath>
 #include <ostream>
@@ -237,6 +242,65 @@ TEST_F(DistributionWindowTest, AChartIsUpToDateWhenItsTabIsChosen) {
     tabs->setCurrentIndex(0);
     EXPECT_EQ(description("rangeChart"), rangeDescription(20, e));
 }
+
+// The scrolling page that holds the widget, if any.
+const QScrollArea* pageOf(const QWidget& widget) {
+    for (const QWidget* above = widget.parentWidget(); above != nullptr; above = above->parentWidget()) {
+        if (const auto* page = qobject_cast<const QScrollArea*>(above)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+class SmallScreen : public DistributionWindowTest, public testing::WithParamInterface<QSize> {};
+
+// The window opens within the screen and keeps every control whole in a
+// window of the given size: a control lies in the window, or in a page that
+// scrolls to it, and has at least the size it needs.
+TEST_P(SmallScreen, EveryControlIsWholeOrItsPageScrollsToIt) {
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    const QSize size = GetParam();
+    EXPECT_LE(window.minimumSizeHint().width(), size.width());
+    EXPECT_LE(window.minimumSizeHint().height(), size.height());
+    window.resize(size);
+    auto* tabs = child<QTabWidget>("viewTabs");
+    for (int view = 0; view < tabs->count(); ++view) {
+        tabs->setCurrentIndex(view);
+        // The layouts settle in a few rounds of posted layout requests.
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(window.size(), size);
+        int controls = 0;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const bool isControl = qobject_cast<const QAbstractItemView*>(control) != nullptr ||
+                                   qobject_cast<const QChartView*>(control) != nullptr ||
+                                   qobject_cast<const QComboBox*>(control) != nullptr ||
+                                   qobject_cast<const QLineEdit*>(control) != nullptr ||
+                                   qobject_cast<const QLabel*>(control) != nullptr;
+            if (!isControl || !control->isVisible() || qobject_cast<const QHeaderView*>(control) != nullptr) {
+                continue;
+            }
+            ++controls;
+            const QScrollArea* page = pageOf(*control);
+            const QWidget& room = page != nullptr ? *page->widget() : static_cast<const QWidget&>(window);
+            const QRect placed(control->mapTo(&room, QPoint(0, 0)), control->size());
+            const std::string name =
+                control->objectName().toStdString() + " " + control->metaObject()->className();
+            EXPECT_TRUE(room.rect().contains(placed)) << name << " view " << view;
+            EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name << " view " << view;
+            EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                << name << " view " << view << " in " << room.width() << " wide";
+        }
+        EXPECT_GE(controls, 5) << "view " << view;
+    }
+}
+
+// 800 × 450 is the smallest window Levora Distribution is made for; 853 × 480
+// is a screen of 1280 × 720 pixels at a scale of 1.5.
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen,
+                         testing::Values(QSize(800, 450), QSize(800, 560), QSize(853, 480), QSize(1024, 700)));
 
 } // namespace
 } // namespace levora::distribution_ui

@@ -16,6 +16,7 @@
 #include <QXYSeries>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -33,6 +34,9 @@ constexpr qreal axisLabelSlack = 4;
 // A line is drawn heavier than the theme's default so that it stands out
 // against the bars and its point markers.
 constexpr qreal linePenWidth = 2.5;
+
+// A narrow margin round the chart leaves its room to the plot.
+constexpr int chartMargin = 4;
 
 QString fromEngine(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -64,6 +68,8 @@ void applyDesktopLook(QChartView& view, QChart& chart) {
     QFont titleFont = font;
     titleFont.setBold(true);
 
+    chart.setMargins(QMargins(chartMargin, chartMargin, chartMargin, chartMargin));
+    chart.setBackgroundRoundness(0);
     chart.setBackgroundBrush(palette.brush(QPalette::Base));
     view.setBackgroundBrush(palette.brush(QPalette::Base));
     chart.setTitleFont(titleFont);
@@ -189,5 +195,24 @@ QString rangeText(int i) { return fromEngine(RangeName(i)); }
 QString spacesKept(QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); }
 
 QString elasticityText(int e) { return fromEngine(ElasticityName(e)); }
+
+double elasticityValue(int e) {
+    const std::string_view text = ElasticityName(e);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+QString localElasticity(int e) {
+    return QLocale().toString(elasticityValue(e), 'f', QLocale::FloatingPointShortest);
+}
+
+QString localRevenue(double revenue) {
+    // The revenue is rounded to four decimals: its shortest text shows them
+    // all and no more, and never an exponent.
+    return QLocale().toString(revenue, 'f', QLocale::FloatingPointShortest);
+}
+
+QString localRangeIncome(int i) { return QLocale().toString(RangeIncome(i)); }
 
 } // namespace levora::distribution_ui::detail

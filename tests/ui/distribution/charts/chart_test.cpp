@@ -15,6 +15,7 @@
 #include <QBarSet>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QPalette>
 #include <QToolTip>
@@ -82,6 +83,20 @@ QLineSeries& lineNamed(QChartView& view, const QString& seriesName) {
     throw std::logic_error("no such series");
 }
 
+// The tool tip of a hovered value says each of the words, and stays when the
+// pointer rests: the scene's answer to the resting pointer must not hide it.
+void expectToolTipStays(QChartView& chart, const QStringList& words) {
+    const QString shown = QToolTip::text();
+    for (const QString& word : words) {
+        EXPECT_TRUE(shown.contains(word)) << shown.toStdString() << " lacks " << word.toStdString();
+    }
+    const QPoint local = chart.viewport()->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, local, chart.viewport()->mapToGlobal(local));
+    QApplication::sendEvent(chart.viewport(), &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), shown);
+}
+
 TEST(RangeChart, ShowsTheEnginesRatesAndAverageAndClearsToNothing) {
     RangeChart chart;
     chart.resize(900, 500);
@@ -118,10 +133,12 @@ TEST(RangeChart, ShowsTheEnginesRatesAndAverageAndClearsToNothing) {
         EXPECT_TRUE(description.contains(detail::formatNumber(ranges.AverageTaxRate * 100)))
             << description.toStdString();
 
+        EXPECT_TRUE(chart.chart()->title().contains(detail::localElasticity(in.elasticity)));
+
         const int hovered = in.range;
         emit onlySeries<QBarSeries>(chart).barSets().at(0)->hovered(true, hovered);
-        EXPECT_EQ(QToolTip::text(),
-                  detail::rangeText(hovered + 1) + ": " + detail::formatNumber(bars.at(hovered)) + " %");
+        expectToolTipStays(chart, {detail::rangeText(hovered + 1), detail::localRangeIncome(hovered + 1),
+                                   detail::formatNumber(bars.at(hovered)) + " %"});
     }
 
     chart.clear();
@@ -168,37 +185,50 @@ TEST(ElasticityChart, ShowsTheEnginesProgressivityAndRedistributionAndClearsToNo
                     << description.toStdString();
             }
         }
-        EXPECT_TRUE(chart.chart()->title().contains(detail::spacesKept(detail::rangeText(in.range + 1))));
+        // Progressivity and redistribution hold for every range: the range
+        // names the burden's line, not the chart.
+        EXPECT_FALSE(chart.chart()->title().contains(detail::spacesKept(detail::rangeText(in.range + 1))));
+        const QString range = detail::rangeText(in.range + 1).simplified();
+        const QLineSeries& burden = lineNamed(chart, "Tax burden in " + range);
+        ASSERT_EQ(burden.count(), ElasticityCount);
+        for (int e = 0; e < ElasticityCount; ++e) {
+            EXPECT_EQ(burden.at(e).y(), profile.rows[static_cast<std::size_t>(e)].numbers.TaxBurden);
+        }
 
         // The hovered position lies between two markers; the tool tip names the nearer one.
         const int hovered = in.elasticity;
         emit progressivity.hovered(progressivity.at(hovered) + QPointF(0.03, 0), true);
-        EXPECT_EQ(QToolTip::text(),
-                  progressivityName + " at elasticity " + detail::elasticityText(hovered) + ": " +
-                      detail::formatWhole(profile.rows[static_cast<std::size_t>(hovered)].numbers.G) + " hppm");
+        expectToolTipStays(
+            chart, {progressivityName + " at elasticity " + detail::localElasticity(hovered) + ": " +
+                    detail::formatWhole(profile.rows[static_cast<std::size_t>(hovered)].numbers.G) + " hppm"});
     }
 
     chart.clear();
     EXPECT_EQ(lineNamed(chart, "Progressivity").count(), 0);
     EXPECT_EQ(lineNamed(chart, "Redistribution effect").count(), 0);
+    EXPECT_EQ(lineNamed(chart, "Tax burden").count(), 0);
     EXPECT_TRUE(chart.accessibleDescription().isEmpty());
     EXPECT_EQ(sceneTexts(chart), freshTexts) << "a cleared chart shows what a new one shows, and no number";
 }
 
-// Qt Charts cuts a label that does not fit to an ellipsis; at any width the
-// charts label fewer ranges or elasticities instead.
-TEST(Charts, CutNoLabelAtAnyWidth) {
+// Qt Charts cuts a label, a title or a legend entry that does not fit to an
+// ellipsis; from the chart's smallest size up, the charts label fewer ranges
+// or elasticities instead, and every title and entry stays whole.
+TEST(Charts, CutNoTextFromTheirSmallestSizeUp) {
     RangeChart ranges;
     ElasticityChart profile;
     ranges.showDistribution(distribution(1e9, 14).value());
-    profile.showProfile(byElasticity(100, 8).value());
+    profile.showProfile(byElasticity(-202.9413, 15).value());
     for (QChartView* chart : {static_cast<QChartView*>(&ranges), static_cast<QChartView*>(&profile)}) {
         chart->show();
-        for (const int width : {420, 560, 700, 900, 1400}) {
-            chart->resize(width, 400);
+        const QSize smallest = chart->minimumSizeHint();
+        for (const QSize size : {smallest, QSize(smallest.width() + 1, 400), QSize(700, 300), QSize(1400, 400)}) {
+            chart->resize(size);
             const std::string texts = sceneTexts(*chart);
-            EXPECT_EQ(texts.find("..."), std::string::npos) << width << " pixels wide: " << texts;
-            EXPECT_EQ(texts.find("\u2026"), std::string::npos) << width << " pixels wide: " << texts;
+            EXPECT_EQ(texts.find("..."), std::string::npos)
+                << size.width() << "x" << size.height() << ": " << texts;
+            EXPECT_EQ(texts.find("\u2026"), std::string::npos)
+                << size.width() << "x" << size.height() << ": " << texts;
         }
     }
 }
