@@ -13,11 +13,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <ostream>
@@ -124,20 +127,61 @@ INSTANTIATE_TEST_SUITE_P(Views, TableExport,
                                                     {QStringLiteral("--format"), QStringLiteral("csv"),
                                                      QStringLiteral("--grid"), QStringLiteral("150.12345")}}));
 
-TEST_F(DistributionWindowTest, ExportsTheChartInTheChosenFiltersFormat) {
+struct ChartExport {
+    int view;
+    int filter;        // 0 PNG, 1 SVG
+    const char* width; // typed into the PNG's width dialog; empty for SVG
+};
+
+void PrintTo(const ChartExport& given, std::ostream* out) {
+    *out << "view " << given.view << " filter " << given.filter;
+}
+
+class ChartFile : public DistributionWindowTest, public testing::WithParamInterface<ChartExport> {};
+
+// The chart is written in the chosen filter's format; a PNG as wide as the
+// user asks, its height following the chart's shape.
+TEST_P(ChartFile, IsWrittenInTheChosenFormatAndWidth) {
+    const ChartExport& given = GetParam();
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     window.setSaveDialog([&](QWidget*, const QString&, const QString&, const QStringList& filters) {
         EXPECT_EQ(filters,
                   QStringList({QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")}));
-        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("chart")), filters.value(1)};
+        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("chart")),
+                                              filters.value(given.filter)};
     });
-    child<QTabWidget>("viewTabs")->setCurrentIndex(1);
+    child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
+    const QWidget* chart = child<QWidget>(given.view == 0 ? "rangeChart" : "elasticityChart");
+    QString suggested;
+    // The width dialog is modal: it is answered from the event loop it runs.
+    if (given.filter == 0) {
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            suggested = QString::number(dialog->intValue());
+            dialog->setIntValue(QString::fromLatin1(given.width).toInt());
+            dialog->accept();
+        });
+    }
     action("exportChartAction")->trigger();
-    QFile file(folder.filePath(QStringLiteral("chart.svg")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("<svg"));
+    if (given.filter == 1) {
+        QFile file(folder.filePath(QStringLiteral("chart.svg")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("<svg"));
+        return;
+    }
+    EXPECT_GE(suggested.toInt(), 1600);
+    const QImage image(folder.filePath(QStringLiteral("chart.png")), "PNG");
+    ASSERT_FALSE(image.isNull());
+    const int width = QString::fromLatin1(given.width).toInt();
+    EXPECT_EQ(image.width(), width);
+    EXPECT_NEAR(image.height(), static_cast<double>(width) * chart->height() / chart->width(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, ChartFile,
+                         testing::Values(ChartExport{1, 1, ""}, ChartExport{0, 0, "2400"},
+                                         ChartExport{1, 0, "640"}));
 
 struct TabOrder {
     int view;

@@ -18,12 +18,14 @@
 #include <QHelpEvent>
 #include <QLineSeries>
 #include <QPalette>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace levora::distribution_ui {
 namespace {
@@ -83,16 +85,34 @@ QLineSeries& lineNamed(QChartView& view, const QString& seriesName) {
     throw std::logic_error("no such series");
 }
 
+// Counts the help events that reach a scene.
+class HelpCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == QEvent::GraphicsSceneHelp ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The tool tip of a hovered value says each of the words, and stays when the
-// pointer rests: the scene's answer to the resting pointer must not hide it.
+// pointer rests: the scene, which answers the resting pointer with the tool
+// tip of the item under it (none, which hides the shown one within 300 ms),
+// must not be asked.
 void expectToolTipStays(QChartView& chart, const QStringList& words) {
     const QString shown = QToolTip::text();
     for (const QString& word : words) {
         EXPECT_TRUE(shown.contains(word)) << shown.toStdString() << " lacks " << word.toStdString();
     }
+    HelpCounter sceneHelp;
+    chart.scene()->installEventFilter(&sceneHelp);
     const QPoint local = chart.viewport()->rect().center();
     QHelpEvent rest(QEvent::ToolTip, local, chart.viewport()->mapToGlobal(local));
     QApplication::sendEvent(chart.viewport(), &rest);
+    chart.scene()->removeEventFilter(&sceneHelp);
+    EXPECT_EQ(sceneHelp.count, 0);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), shown);
 }
@@ -232,6 +252,106 @@ TEST(Charts, CutNoTextFromTheirSmallestSizeUp) {
         }
     }
 }
+
+// Tab reaches a chart, which shows that it has the focus; the arrow keys
+// then read its values one by one, each in a tool tip and in the chart's
+// description, and Escape gives the chart's summary back.
+TEST(Charts, ShowTheFocusAndReadTheirValuesByKeys) {
+    RangeChart ranges;
+    const Distribution distributed = distribution(100, 14).value();
+    ranges.showDistribution(distributed);
+    ElasticityChart profile;
+    const ElasticityProfile profiled = byElasticity(100, 8).value();
+    profile.showProfile(profiled);
+    struct Reading {
+        ReadableChart* chart;
+        int values;
+        QString first; // what the first value says, in part
+        QString last;  // what the last value says, in part
+    };
+    const std::vector<Reading> readings = {
+        {&ranges, RangeCount + 1, detail::rangeText(1) + " (income " + detail::localRangeIncome(1),
+         detail::formatNumber(distributed.AverageTaxRate * 100) + " %"},
+        {&profile, 3 * ElasticityCount,
+         "Progressivity at elasticity -0.9: " + detail::formatWhole(profiled.rows.front().numbers.G) + " hppm",
+         "at elasticity 0.9: " + detail::formatWhole(profiled.rows.back().numbers.TaxBurden) + " won"},
+    };
+    for (const Reading& given : readings) {
+        ReadableChart& chart = *given.chart;
+        SCOPED_TRACE(chart.accessibleName().toStdString());
+        chart.resize(700, 400);
+        chart.show();
+        QApplication::setActiveWindow(&chart);
+        chart.clearFocus();
+        const QImage unfocused = chart.grab().toImage();
+        const QString summary = chart.accessibleDescription();
+        chart.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(chart.hasFocus());
+        EXPECT_NE(chart.grab().toImage(), unfocused) << "the focus does not show";
+
+        QTest::keyClick(&chart, Qt::Key_Right);
+        EXPECT_EQ(chart.readingPosition(), 0);
+        EXPECT_TRUE(chart.accessibleDescription().contains(given.first))
+            << chart.accessibleDescription().toStdString();
+        EXPECT_EQ(QToolTip::text(), chart.accessibleDescription());
+        QTest::keyClick(&chart, Qt::Key_Right);
+        EXPECT_EQ(chart.readingPosition(), 1);
+        QTest::keyClick(&chart, Qt::Key_End);
+        EXPECT_EQ(chart.readingPosition(), given.values - 1);
+        EXPECT_TRUE(chart.accessibleDescription().contains(given.last))
+            << chart.accessibleDescription().toStdString();
+        QTest::keyClick(&chart, Qt::Key_Right);
+        EXPECT_EQ(chart.readingPosition(), given.values - 1) << "reading stops at the last value";
+        QTest::keyClick(&chart, Qt::Key_Left);
+        EXPECT_EQ(chart.readingPosition(), given.values - 2);
+        QTest::keyClick(&chart, Qt::Key_Escape);
+        EXPECT_EQ(chart.readingPosition(), -1);
+        EXPECT_EQ(chart.accessibleDescription(), summary);
+        chart.hide();
+    }
+}
+
+struct LocalTexts {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    std::vector<const char*> texts; // each shown somewhere on the charts
+};
+
+class ChartLocale : public testing::TestWithParam<LocalTexts> {
+protected:
+    ~ChartLocale() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// Every number on a chart, the elasticities included, is written the user's
+// way: the revenue and elasticity in the title, the incomes, the elasticities
+// and the values on the axes.
+TEST_P(ChartLocale, WritesEveryNumberTheUsersWay) {
+    const LocalTexts& given = GetParam();
+    QLocale::setDefault(QLocale(given.language, given.territory));
+    RangeChart ranges;
+    ranges.showDistribution(distribution(100.5, 6).value());
+    ElasticityChart profile;
+    profile.showProfile(byElasticity(100.5, 1).value());
+    std::string shown;
+    for (QChartView* chart : {static_cast<QChartView*>(&ranges), static_cast<QChartView*>(&profile)}) {
+        chart->resize(1400, 500);
+        chart->show();
+        shown += sceneTexts(*chart) + "|";
+    }
+    for (const char* text : given.texts) {
+        EXPECT_NE(shown.find(std::string("|") + text + "|"), std::string::npos) << text << " not in " << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ChartLocale,
+                         testing::Values(LocalTexts{QLocale::German,
+                                                    QLocale::Germany,
+                                                    {"Revenue 100,5, elasticity -0,3", "2.500", "68.500", "-0,6",
+                                                     "0,9", "-8.000", "By elasticity at revenue 100,5"}},
+                                         LocalTexts{QLocale::English,
+                                                    QLocale::UnitedStates,
+                                                    {"Revenue 100.5, elasticity -0.3", "2,500", "68,500", "-0.6",
+                                                     "0.9", "-8,000", "By elasticity at revenue 100.5"}}));
 
 template <class Chart>
 void expectThemeFollowsPalette() {
