@@ -9,18 +9,30 @@ python=/usr/bin/python3
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 
 # Skips the tour where a tool it needs is missing, checks its arguments and
-# sets the screen's size for the ratio.
+# sets the screen's size: the one given as WIDTHxHEIGHT, else 1024 x 768
+# times the ratio, which may be fractional (1.5).
+#   prepare_tour [SCREEN]
 prepare_tour() {
+    local screen=${1:-}
     require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon dbus-send import
     [[ -x "$bus_launcher" ]] || skip "the AT-SPI bus launcher is not installed (at-spi2-core)"
     "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
         skip "the AT-SPI Python bindings are not installed (python3-gi, gir1.2-atspi-2.0)"
-    [[ "$ratio" =~ ^[1-4]$ ]] || fail "RATIO must be a whole number from 1 to 4, not $ratio"
+    [[ "$ratio" =~ ^[1-4](\.[0-9]{1,2})?$ ]] || fail "RATIO must be a number from 1 to 4 (1.5), not $ratio"
     [[ -x "$program" ]] || fail "$program is not a program"
     program=$(readlink -f "$program")
-    screen_width=$((1024 * ratio))
-    screen_height=$((768 * ratio))
+    if [[ -n "$screen" ]]; then
+        [[ "$screen" =~ ^([0-9]+)x([0-9]+)$ ]] || fail "SCREEN must be WIDTHxHEIGHT, not $screen"
+        screen_width=${BASH_REMATCH[1]}
+        screen_height=${BASH_REMATCH[2]}
+    else
+        screen_width=$(times_ratio 1024)
+        screen_height=$(times_ratio 768)
+    fi
 }
+
+# The whole number nearest to a length times the ratio.
+times_ratio() { awk -v size="$1" -v ratio="$ratio" 'BEGIN { printf "%d", size * ratio + 0.5 }'; }
 
 start_accessibility_bus() {
     DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$bus_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
