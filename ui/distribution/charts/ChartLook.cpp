@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLocale>
@@ -35,8 +36,11 @@ constexpr qreal axisLabelSlack = 4;
 // against the bars and its point markers.
 constexpr qreal linePenWidth = 2.5;
 
-// A narrow margin round the chart leaves its room to the plot.
+// A narrow margin above and below the chart leaves its room to the plot; at
+// the sides, half the widest axis label, centred on the first or last bar,
+// stands out beyond the plot.
 constexpr int chartMargin = 4;
+constexpr QLatin1String widestSideLabel("000,000");
 
 QString fromEngine(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -68,7 +72,8 @@ void applyDesktopLook(QChartView& view, QChart& chart) {
     QFont titleFont = font;
     titleFont.setBold(true);
 
-    chart.setMargins(QMargins(chartMargin, chartMargin, chartMargin, chartMargin));
+    const int side = std::max(chartMargin, QFontMetrics(font).horizontalAdvance(widestSideLabel) / 2);
+    chart.setMargins(QMargins(side, chartMargin, side, chartMargin));
     chart.setBackgroundRoundness(0);
     chart.setBackgroundBrush(palette.brush(QPalette::Base));
     view.setBackgroundBrush(palette.brush(QPalette::Base));

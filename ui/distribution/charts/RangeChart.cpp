@@ -187,8 +187,9 @@ QList<ReadableChart::Reading> RangeChart::readings() const {
         values.append({QPointF(i, rates_->at(i)), bars_, barText(i)});
     }
     // The average last, read where the line crosses the middle range.
+    constexpr int middleRange = (RangeCount - 1) / 2;
     if (average_->count() > 0) {
-        values.append({QPointF((RangeCount - 1) / 2, average_->at(0).y()), average_, averageText()});
+        values.append({QPointF(middleRange, average_->at(0).y()), average_, averageText()});
     }
     return values;
 }

@@ -33,7 +33,7 @@ constexpr qreal ringRadius = 7;
 // Below these sizes, in lines of the chart's font, a plot is too small to
 // compare its bars or points, and Qt Charts cuts its axes' labels.
 constexpr int smallestPlotWidthInLines = 16;
-constexpr int smallestHeightInLines = 16;
+constexpr int smallestHeightInLines = 15;
 // Room for a legend entry's marker and the gap to the next entry, in lines.
 constexpr qreal legendMarkerInLines = 2;
 
