@@ -37,7 +37,7 @@ source "$here/session.sh"
 # shellcheck source-path=SCRIPTDIR source=tour_session.sh
 source "$here/tour_session.sh"
 
-prepare_tour "$screen"
+prepare_tour
 title='^Levora Distribution$'
 # The name the program has on the accessibility bus: its application name.
 export LEVORA_ATSPI_PROGRAM='Levora Distribution'
@@ -125,8 +125,7 @@ the_window() {
     window=$(window_named "$title" | head -n 1)
     name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
     [[ "$name" == "Levora Distribution" ]] || fail "the window shows \"$name\" in its title bar"
-    # The frame the window manager draws round it, title bar and all: left,
-    # right, top and bottom.
+    # The window manager's frame round it: left, right, top and bottom.
     await "the window's frame" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
     frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/^[^=]*= *//; s/,//g')
     xwininfo -id "$window" | awk -v sw="$screen_width" -v sh="$screen_height" -v frame="$frame" '

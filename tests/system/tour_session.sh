@@ -9,11 +9,10 @@ python=/usr/bin/python3
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 
 # Skips the tour where a tool it needs is missing, checks its arguments and
-# sets the screen's size: the one given as WIDTHxHEIGHT, else 1024 x 768
-# times the ratio, which may be fractional (1.5).
-#   prepare_tour [SCREEN]
+# sets the screen's size: screen (WIDTHxHEIGHT) where the tour sets it, else
+# 1024 x 768 times the ratio, which may be fractional (1.5).
 prepare_tour() {
-    local screen=${1:-}
+    local screen=${screen:-}
     require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon dbus-send import
     [[ -x "$bus_launcher" ]] || skip "the AT-SPI bus launcher is not installed (at-spi2-core)"
     "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
@@ -26,13 +25,9 @@ prepare_tour() {
         screen_width=${BASH_REMATCH[1]}
         screen_height=${BASH_REMATCH[2]}
     else
-        screen_width=$(times_ratio 1024)
-        screen_height=$(times_ratio 768)
+        read -r screen_width screen_height < <(awk -v r="$ratio" 'BEGIN { printf "%d %d\n", 1024 * r + .5, 768 * r + .5 }')
     fi
 }
-
-# The whole number nearest to a length times the ratio.
-times_ratio() { awk -v size="$1" -v ratio="$ratio" 'BEGIN { printf "%d", size * ratio + 0.5 }'; }
 
 start_accessibility_bus() {
     DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$bus_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &

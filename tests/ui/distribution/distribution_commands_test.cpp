@@ -129,13 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Views, TableExport,
 
 struct ChartExport {
     int view;
-    int filter;        // 0 PNG, 1 SVG
-    const char* width; // typed into the PNG's width dialog; empty for SVG
+    int filter; // 0 PNG, 1 SVG
+    int width;  // typed into the PNG's width dialog
 };
-
-void PrintTo(const ChartExport& given, std::ostream* out) {
-    *out << "view " << given.view << " filter " << given.filter;
-}
 
 class ChartFile : public DistributionWindowTest, public testing::WithParamInterface<ChartExport> {};
 
@@ -160,7 +156,7 @@ TEST_P(ChartFile, IsWrittenInTheChosenFormatAndWidth) {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             suggested = QString::number(dialog->intValue());
-            dialog->setIntValue(QString::fromLatin1(given.width).toInt());
+            dialog->setIntValue(given.width);
             dialog->accept();
         });
     }
@@ -174,14 +170,12 @@ TEST_P(ChartFile, IsWrittenInTheChosenFormatAndWidth) {
     EXPECT_GE(suggested.toInt(), 1600);
     const QImage image(folder.filePath(QStringLiteral("chart.png")), "PNG");
     ASSERT_FALSE(image.isNull());
-    const int width = QString::fromLatin1(given.width).toInt();
-    EXPECT_EQ(image.width(), width);
-    EXPECT_NEAR(image.height(), static_cast<double>(width) * chart->height() / chart->width(), 1);
+    EXPECT_EQ(image.width(), given.width);
+    EXPECT_NEAR(image.height(), static_cast<double>(given.width) * chart->height() / chart->width(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ChartFile,
-                         testing::Values(ChartExport{1, 1, ""}, ChartExport{0, 0, "2400"},
-                                         ChartExport{1, 0, "640"}));
+                         testing::Values(ChartExport{1, 1, 0}, ChartExport{0, 0, 2400}, ChartExport{1, 0, 640}));
 
 struct TabOrder {
     int view;

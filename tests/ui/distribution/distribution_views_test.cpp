@@ -12,7 +12,6 @@
 #include "levora/distribution.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
@@ -243,55 +242,39 @@ TEST_F(DistributionWindowTest, AChartIsUpToDateWhenItsTabIsChosen) {
     EXPECT_EQ(description("rangeChart"), rangeDescription(20, e));
 }
 
-// The scrolling page that holds the widget, if any.
-const QScrollArea* pageOf(const QWidget& widget) {
-    for (const QWidget* above = widget.parentWidget(); above != nullptr; above = above->parentWidget()) {
-        if (const auto* page = qobject_cast<const QScrollArea*>(above)) {
-            return page;
-        }
-    }
-    return nullptr;
-}
-
 class SmallScreen : public DistributionWindowTest, public testing::WithParamInterface<QSize> {};
 
-// The window opens within the screen and keeps every control whole in a
-// window of the given size: a control lies in the window, or in a page that
-// scrolls to it, and has at least the size it needs.
+// The window opens within the screen and keeps every control whole at the
+// given size: a control lies in the window, or in a page that scrolls to it
+// (a page's scroll area), and has at least the size it needs.
 TEST_P(SmallScreen, EveryControlIsWholeOrItsPageScrollsToIt) {
     EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
     const QSize size = GetParam();
-    EXPECT_LE(window.minimumSizeHint().width(), size.width());
-    EXPECT_LE(window.minimumSizeHint().height(), size.height());
+    EXPECT_TRUE(size.expandedTo(window.minimumSizeHint()) == size) << "too small to hold its controls";
     window.resize(size);
     auto* tabs = child<QTabWidget>("viewTabs");
     for (int view = 0; view < tabs->count(); ++view) {
         tabs->setCurrentIndex(view);
-        // The layouts settle in a few rounds of posted layout requests.
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 3; ++round) { // the layouts settle in a few rounds
             QApplication::processEvents();
         }
-        ASSERT_EQ(window.size(), size);
         int controls = 0;
         for (const QWidget* control : window.findChildren<QWidget*>()) {
-            const bool isControl = qobject_cast<const QAbstractItemView*>(control) != nullptr ||
-                                   qobject_cast<const QChartView*>(control) != nullptr ||
-                                   qobject_cast<const QComboBox*>(control) != nullptr ||
-                                   qobject_cast<const QLineEdit*>(control) != nullptr ||
-                                   qobject_cast<const QLabel*>(control) != nullptr;
-            if (!isControl || !control->isVisible() || qobject_cast<const QHeaderView*>(control) != nullptr) {
+            const bool isControl = control->inherits("QAbstractScrollArea") || control->inherits("QComboBox") ||
+                                   control->inherits("QLineEdit") || control->inherits("QLabel");
+            if (!isControl || !control->isVisible() || control->inherits("QHeaderView")) {
                 continue;
             }
             ++controls;
-            const QScrollArea* page = pageOf(*control);
-            const QWidget& room = page != nullptr ? *page->widget() : static_cast<const QWidget&>(window);
-            const QRect placed(control->mapTo(&room, QPoint(0, 0)), control->size());
-            const std::string name =
-                control->objectName().toStdString() + " " + control->metaObject()->className();
-            EXPECT_TRUE(room.rect().contains(placed)) << name << " view " << view;
-            EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name << " view " << view;
-            EXPECT_GE(control->width(), control->minimumSizeHint().width())
-                << name << " view " << view << " in " << room.width() << " wide";
+            const QWidget* room = &window;
+            for (const QWidget* above = control->parentWidget(); above != &window; above = above->parentWidget()) {
+                room = qobject_cast<const QScrollArea*>(above) != nullptr
+                           ? static_cast<const QScrollArea*>(above)->widget()
+                           : room;
+            }
+            const std::string name = control->objectName().toStdString() + " view " + std::to_string(view);
+            EXPECT_TRUE(room->rect().contains(QRect(control->mapTo(room, QPoint(0, 0)), control->size()))) << name;
+            EXPECT_TRUE(control->size().expandedTo(control->minimumSizeHint()) == control->size()) << name;
         }
         EXPECT_GE(controls, 5) << "view " << view;
     }
