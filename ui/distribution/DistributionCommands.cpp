@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -271,15 +272,16 @@ void DistributionWindow::exportChart() {
     const bool svg = chosen == 1;
     int width = 0;
     if (!svg) {
-        // A picture for print or a slide: wide enough to stay sharp, and as
-        // wide as the user asks; its height follows the chart's shape.
+        // A picture for print or a slide: at least as sharp as on screen, and
+        // as wide as the user asks; its height follows the chart's shape.
         constexpr int suggestedWidth = 1600;
         constexpr int smallestWidth = 200;
         constexpr int largestWidth = 10000;
         bool accepted = false;
         width = QInputDialog::getInt(
             this, tr("Export chart"), tr("Width of the picture in pixels (its height follows the chart's shape):"),
-            std::max(suggestedWidth, chart->width()), smallestWidth, largestWidth, 1, &accepted);
+            std::max(suggestedWidth, static_cast<int>(std::lround(chart->width() * chart->devicePixelRatioF()))),
+            smallestWidth, largestWidth, 1, &accepted);
         if (!accepted) {
             return;
         }
