@@ -20,8 +20,10 @@
 # At every step it checks what a person sees: the window's title from the
 # window system, the texts and the table cells through AT-SPI. It saves a
 # screenshot of every step as SHOTS/NN-step.png.
-#   distribution_tour.sh RATIO PROGRAM SHOTS
-# RATIO 2 runs the program with QT_SCALE_FACTOR=2 on a screen twice as large.
+#   distribution_tour.sh RATIO PROGRAM SHOTS [SCREEN]
+# RATIO 2 runs the program with QT_SCALE_FACTOR=2 on a screen twice as large;
+# SCREEN (WIDTHxHEIGHT) sets the screen instead, so that RATIO 1.5 on
+# 1280x720 tries a laptop's screen with its 853 x 480 logical pixels.
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, the X tools, ImageMagick's
 # import, dbus-daemon or the AT-SPI bus and Python bindings are missing.
 set -euo pipefail
@@ -29,6 +31,7 @@ set -euo pipefail
 ratio=${1:?usage: distribution_tour.sh RATIO PROGRAM SHOTS}
 program=${2:?usage: distribution_tour.sh RATIO PROGRAM SHOTS}
 shots=${3:?usage: distribution_tour.sh RATIO PROGRAM SHOTS}
+screen=${4:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=session.sh
 source "$here/session.sh"
@@ -95,32 +98,44 @@ expect_showing() { query extents "$title" "$1" "$2" >/dev/null || fail "\"$2\" (
 calibrate() {
     local reported
     reported=$(query extents "$title" "menu bar" '')
-    scale=$(xwininfo -id "$1" | awk -v reported="$reported" '/^ *Width:/ {
-        split(reported, box, " "); printf "%d", $NF / box[3] + 0.5 }')
-    ((scale == 1 || scale == ratio)) || fail "the program reports extents $scale times its size"
+    # The menu bar's width in device pixels over its reported width: 1, or
+    # the ratio, within a pixel of rounding.
+    scale=$(xwininfo -id "$1" | awk -v reported="$reported" -v ratio="$ratio" '/^ *Width:/ {
+        split(reported, box, " "); measured = $NF / box[3]
+        if (measured > 0.98 && measured < 1.02) print 1
+        else if (measured > ratio * 0.98 && measured < ratio * 1.02) print ratio
+        else printf "%.3f", measured }')
+    [[ "$scale" == 1 || "$scale" == "$ratio" ]] || fail "the program reports extents $scale times its size"
 }
 
 # Clicks the middle of a showing control, found by its role and name.
 click() {
-    local box=()
+    local box=() x y
     read -r -a box < <(query extents "$title" "$1" "$2") || fail "\"$2\" ($1) does not show"
-    xdotool mousemove --sync $(((box[0] + box[2] / 2) * scale)) $(((box[1] + box[3] / 2) * scale)) click 1
+    read -r x y < <(awk -v s="$scale" -v x="${box[0]}" -v y="${box[1]}" -v w="${box[2]}" -v h="${box[3]}" \
+        'BEGIN { printf "%d %d\n", (x + w / 2) * s, (y + h / 2) * s }')
+    xdotool mousemove --sync "$x" "$y" click 1
 }
 
 # ------------------------------------------------------------------ the tour
 
 # The window, mapped, under its title, and wholly on the screen.
 the_window() {
-    local name
+    local name frame
     await "the window" window_named "$title"
     window=$(window_named "$title" | head -n 1)
     name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
     [[ "$name" == "Levora Distribution" ]] || fail "the window shows \"$name\" in its title bar"
-    xwininfo -id "$window" | awk -v sw="$screen_width" -v sh="$screen_height" '
+    # The window manager's frame round it: left, right, top and bottom.
+    await "the window's frame" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
+    frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/^[^=]*= *//; s/,//g')
+    xwininfo -id "$window" | awk -v sw="$screen_width" -v sh="$screen_height" -v frame="$frame" '
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { if (x < 0 || y < 0 || x + w > sw || y + h > sh) {
-            printf "the window, at %d,%d sized %dx%d, does not fit the screen\n", x, y, w, h; exit 1 } }' >&2 ||
+        END { split(frame, f, " "); x -= f[1]; y -= f[3]; w += f[1] + f[2]; h += f[3] + f[4]
+            if (x < 0 || y < 0 || x + w > sw || y + h > sh) {
+                printf "the window'"'"'s frame, at %d,%d sized %dx%d, does not fit the screen\n", x, y, w, h; exit 1 }
+            printf "the window'"'"'s frame, at %d,%d sized %dx%d, fits the screen of %dx%d\n", x, y, w, h, sw, sh }' ||
         fail "the window is not wholly on the screen"
     await "the window on the accessibility bus" query extents "$title" text "$revenue_box"
     calibrate "$window"
@@ -254,4 +269,5 @@ all_ranges
 copy
 rejected
 leave
-echo "PASSED: the tour of Levora Distribution at ratio $ratio, $step screenshots in $shots"
+echo "PASSED: the tour of Levora Distribution at ratio $ratio on ${screen_width}x$screen_height," \
+    "$step screenshots in $shots"

@@ -9,17 +9,24 @@ python=/usr/bin/python3
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 
 # Skips the tour where a tool it needs is missing, checks its arguments and
-# sets the screen's size for the ratio.
+# sets the screen's size: screen (WIDTHxHEIGHT) where the tour sets it, else
+# 1024 x 768 times the ratio, which may be fractional (1.5).
 prepare_tour() {
+    local screen=${screen:-}
     require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon dbus-send import
     [[ -x "$bus_launcher" ]] || skip "the AT-SPI bus launcher is not installed (at-spi2-core)"
     "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
         skip "the AT-SPI Python bindings are not installed (python3-gi, gir1.2-atspi-2.0)"
-    [[ "$ratio" =~ ^[1-4]$ ]] || fail "RATIO must be a whole number from 1 to 4, not $ratio"
+    [[ "$ratio" =~ ^[1-4](\.[0-9]{1,2})?$ ]] || fail "RATIO must be a number from 1 to 4 (1.5), not $ratio"
     [[ -x "$program" ]] || fail "$program is not a program"
     program=$(readlink -f "$program")
-    screen_width=$((1024 * ratio))
-    screen_height=$((768 * ratio))
+    if [[ -n "$screen" ]]; then
+        [[ "$screen" =~ ^([0-9]+)x([0-9]+)$ ]] || fail "SCREEN must be WIDTHxHEIGHT, not $screen"
+        screen_width=${BASH_REMATCH[1]}
+        screen_height=${BASH_REMATCH[2]}
+    else
+        read -r screen_width screen_height < <(awk -v r="$ratio" 'BEGIN { printf "%d %d\n", 1024 * r + .5, 768 * r + .5 }')
+    fi
 }
 
 start_accessibility_bus() {

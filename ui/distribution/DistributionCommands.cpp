@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -277,8 +279,24 @@ void DistributionWindow::exportChart() {
     if (path.isEmpty()) {
         return;
     }
-    const QString failure =
-        writeChartFile(*chart, path, chosen == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png);
+    const bool svg = chosen == 1;
+    int width = 0;
+    if (!svg) {
+        // A picture for print or a slide: at least as sharp as on screen, and
+        // as wide as the user asks; its height follows the chart's shape.
+        constexpr int suggestedWidth = 1600;
+        constexpr int smallestWidth = 200;
+        constexpr int largestWidth = 10000;
+        bool accepted = false;
+        width = QInputDialog::getInt(
+            this, tr("Export chart"), tr("Width of the picture in pixels (its height follows the chart's shape):"),
+            std::max(suggestedWidth, static_cast<int>(std::lround(chart->width() * chart->devicePixelRatioF()))),
+            smallestWidth, largestWidth, 1, &accepted);
+        if (!accepted) {
+            return;
+        }
+    }
+    const QString failure = writeChartFile(*chart, path, svg ? ChartFileFormat::Svg : ChartFileFormat::Png, width);
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, tr("Export chart"), failure);
     }

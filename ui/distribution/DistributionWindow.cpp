@@ -14,12 +14,17 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -59,14 +64,95 @@ QLabel* newValueLabel(const QString& objectName, QWidget* parent) {
     return label;
 }
 
-// Below this width a chart's axis labels and legend no longer fit in full.
-constexpr int ChartMinimumWidth = 420;
-constexpr int ChartMinimumHeight = 300;
+// Until the chart "By elasticity" is first shown, a stand-in keeps about its
+// room: the chart itself then says how small it may be.
+constexpr int ChartPlaceWidth = 480;
+constexpr int ChartPlaceHeight = 200;
 
-QWidget* withLegibleSize(QWidget* chart) {
-    chart->setMinimumSize(ChartMinimumWidth, ChartMinimumHeight);
-    return chart;
-}
+// The smallest size at which the widget shows what it holds whole: the
+// larger of its own minimum and its minimum size hint.
+QSize smallestSize(const QWidget& widget) { return widget.minimumSize().expandedTo(widget.minimumSizeHint()); }
+
+// A table and its chart: side by side where the width gives each its
+// smallest size, else the chart below the table, so that a narrow window
+// keeps both whole; the user may move the line between them.
+class TableAndChart : public QSplitter {
+public:
+    TableAndChart(QWidget* table, QWidget* chart, QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
+        addWidget(table);
+        addWidget(chart);
+        setChildrenCollapsible(false);
+        arrange(Qt::Horizontal);
+    }
+
+    // As wide as the wider of the two, where they fit one above the other;
+    // as tall as the arrangement the width gives them.
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        const QSize table = smallestSize(*widget(0));
+        const QSize chart = smallestSize(*widget(1));
+        const int height = orientation() == Qt::Horizontal ? std::max(table.height(), chart.height())
+                                                           : table.height() + handleWidth() + chart.height();
+        return {std::max(table.width(), chart.width()), height};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        arrangeFor(event->size().width());
+        QSplitter::resizeEvent(event);
+    }
+
+    // A chart's smallest size changes with its legend.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            arrangeFor(width());
+        }
+        return QSplitter::event(event);
+    }
+
+private:
+    void arrangeFor(int width) {
+        if (count() != 2) {
+            return;
+        }
+        const int sideBySide = smallestSize(*widget(0)).width() + handleWidth() + smallestSize(*widget(1)).width();
+        const Qt::Orientation wanted = width >= sideBySide ? Qt::Horizontal : Qt::Vertical;
+        if (wanted != orientation() || widget(1)->height() < smallestSize(*widget(1)).height()) {
+            arrange(wanted);
+        }
+    }
+
+    void arrange(Qt::Orientation wanted) {
+        setOrientation(wanted);
+        // Side by side the table keeps its width and the chart takes the
+        // rest; one above the other, they share the height.
+        const bool side = wanted == Qt::Horizontal;
+        setStretchFactor(0, side ? 0 : 1);
+        setStretchFactor(1, 1);
+        const int length = side ? width() : height();
+        // One above the other, the chart gets at least its smallest height.
+        const int first = side ? smallestSize(*widget(0)).width()
+                               : std::min(length / 2, length - handleWidth() - smallestSize(*widget(1)).height());
+        setSizes({first, std::max(0, length - first)});
+        // The height it needs has changed.
+        updateGeometry();
+    }
+};
+
+// A view's page that scrolls where the window is lower (or narrower) than
+// the page's smallest size, rather than cutting a view, and that asks for the
+// room of its whole page when the window opens.
+class ScrollingPage : public QScrollArea {
+public:
+    explicit ScrollingPage(QWidget* page) {
+        setWidget(page);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        // Its controls take the focus, the page itself does not.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
+};
 
 // What the grid's cells are, above it, and for a screen reader the grid's label.
 QLabel* newGridCaption(QTableView* grid, QWidget* parent) {
@@ -105,8 +191,8 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     viewTabs->setAccessibleName(tr("Views"));
     viewTabs->setAccessibleDescription(tr("The estimation by income range, by elasticity, and for every range "
                                           "under every elasticity"));
-    viewTabs->addTab(buildRangeView(), tr("By &income range"));
-    viewTabs->addTab(buildElasticityView(), tr("By elasti&city"));
+    viewTabs->addTab(new ScrollingPage(buildRangeView()), tr("By &income range"));
+    viewTabs->addTab(new ScrollingPage(buildElasticityView()), tr("By elasti&city"));
     viewTabs->addTab(buildGridView(), tr("&All ranges and elasticities"));
     layout->addWidget(viewTabs, 1);
     setCentralWidget(central);
@@ -195,12 +281,18 @@ QWidget* DistributionWindow::buildRangeView() {
     redistributionValue = newValueLabel(QStringLiteral("redistributionValue"), page);
     redistributionValue->setAccessibleDescription(
         tr("The redistribution effect of the tax, in hppm (%1)").arg(oneHppm()));
-    auto* summary = new QFormLayout;
+    // The summary takes one line over the table and the chart, which keeps
+    // their height for them in a low window.
+    auto* summary = new QHBoxLayout;
     const auto addSummaryRow = [&](const QString& caption, QLabel* value) {
         auto* label = new QLabel(caption, page);
         // The caption names its value for a screen reader.
         label->setBuddy(value);
-        summary->addRow(label, value);
+        if (summary->count() > 0) {
+            summary->addSpacing(label->fontMetrics().averageCharWidth() * 3);
+        }
+        summary->addWidget(label);
+        summary->addWidget(value);
     };
     addSummaryRow(tr("Average tax rate (%):"), averageTaxRateValue);
     addSummaryRow(tr("Progressivity (hppm):"), progressivityValue);
@@ -208,14 +300,11 @@ QWidget* DistributionWindow::buildRangeView() {
 
     rangeChart = new RangeChart(page, state_.ranges());
     rangeChart->setObjectName(QStringLiteral("rangeChart"));
-    withLegibleSize(rangeChart);
 
-    auto* side = new QVBoxLayout;
-    side->addLayout(summary);
-    side->addWidget(rangeChart, 1);
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(rangeTable);
-    layout->addLayout(side, 1);
+    summary->addStretch(1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(summary);
+    layout->addWidget(new TableAndChart(rangeTable, rangeChart, page), 1);
     return page;
 }
 
@@ -250,13 +339,12 @@ QWidget* DistributionWindow::buildElasticityView() {
     // The chart takes this stand-in's place when the tab is first shown (see
     // showProfileChart); the stand-in keeps the chart's room from the start,
     // so that the window opens at the size it keeps.
-    profileChartPlace_ = withLegibleSize(new QWidget(page));
-    profileViews_ = new QHBoxLayout;
-    profileViews_->addWidget(elasticityTable);
-    profileViews_->addWidget(profileChartPlace_, 1);
+    profileChartPlace_ = new QWidget(page);
+    profileChartPlace_->setMinimumSize(ChartPlaceWidth, ChartPlaceHeight);
+    profileViews_ = new TableAndChart(elasticityTable, profileChartPlace_, page);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(chooser);
-    layout->addLayout(profileViews_, 1);
+    layout->addWidget(profileViews_, 1);
     return page;
 }
 
@@ -324,6 +412,29 @@ void DistributionWindow::fitTables() {
     rangeTable->setMinimumWidth(fixTableSizes(*rangeTable, texts.ranges));
     elasticityTable->setMinimumWidth(fixTableSizes(*elasticityTable, texts.elasticities));
     fixTableSizes(*gridTable, texts.grid);
+}
+
+void DistributionWindow::fitScreen() {
+    // The window opens as large as its views would like, as far as the
+    // screen's free area leaves room for it and the window manager's frame,
+    // which is not known before the window is shown: the style's title bar
+    // height and frame width stand in for it.
+    const QStyle* look = style();
+    const int titleBar = look->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int border = look->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * border, titleBar + 2 * border);
+    const QSize room = screen()->availableGeometry().size() - frame;
+    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+void DistributionWindow::showEvent(QShowEvent* event) {
+    // The views know the size they would like once they are shown, which
+    // happens just before the window is.
+    if (!event->spontaneous() && !fittedToScreen_) {
+        fittedToScreen_ = true;
+        fitScreen();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void DistributionWindow::changeEvent(QEvent* event) {
@@ -395,10 +506,9 @@ void DistributionWindow::showProfileChart() {
     // The chart is made when its tab is first shown, so that starting the
     // program does not pay for a chart no one has asked to see.
     if (elasticityChart == nullptr) {
-        elasticityChart = new ElasticityChart(elasticityTable->parentWidget());
+        elasticityChart = new ElasticityChart(profileViews_->parentWidget());
         elasticityChart->setObjectName(QStringLiteral("elasticityChart"));
-        withLegibleSize(elasticityChart);
-        delete profileViews_->replaceWidget(profileChartPlace_, elasticityChart);
+        profileViews_->replaceWidget(profileViews_->indexOf(profileChartPlace_), elasticityChart);
         delete profileChartPlace_;
         profileChartPlace_ = nullptr;
         // The layout would show it only after the page's first paint.

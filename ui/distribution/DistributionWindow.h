@@ -22,6 +22,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -55,6 +56,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum View { RangeView, ElasticityView, GridView };
@@ -73,6 +75,7 @@ private:
     void rangeChosen(int p);
     void viewChosen();
     void fitTables();
+    void fitScreen();
     void showRanges();
     void showRangeChart();
     void showProfile();
@@ -115,13 +118,15 @@ private:
     QComboBox* rangeBox = nullptr;
     ElasticityTableModel* elasticityModel_ = nullptr;
     QTableView* elasticityTable = nullptr;
-    QBoxLayout* profileViews_ = nullptr;
+    QSplitter* profileViews_ = nullptr;
     QWidget* profileChartPlace_ = nullptr;
     ElasticityChart* elasticityChart = nullptr;
 
     // A chart of a hidden tab is brought up to date when its tab is chosen.
     bool rangeChartStale_ = false;
     bool profileChartStale_ = true;
+    // The window takes its first size from the screen when first shown.
+    bool fittedToScreen_ = false;
 
     GridTableModel* gridModel_ = nullptr;
     QTableView* gridTable = nullptr;

@@ -14,12 +14,15 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTranslator>
 
 #include <ostream>
@@ -165,20 +168,55 @@ INSTANTIATE_TEST_SUITE_P(
                                "150,12345",
                                "-0,4"}));
 
-TEST_F(DistributionWindowTest, ExportsTheChartInTheChosenFiltersFormat) {
+struct ChartExport {
+    int view;
+    int filter; // 0 PNG, 1 SVG
+    int width;  // typed into the PNG's width dialog
+};
+
+class ChartFile : public DistributionWindowTest, public testing::WithParamInterface<ChartExport> {};
+
+// The chart is written in the chosen filter's format; a PNG as wide as the
+// user asks, its height following the chart's shape.
+TEST_P(ChartFile, IsWrittenInTheChosenFormatAndWidth) {
+    const ChartExport& given = GetParam();
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     window.setSaveDialog([&](QWidget*, const QString&, const QString&, const QStringList& filters) {
         EXPECT_EQ(filters,
                   QStringList({QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")}));
-        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("chart")), filters.value(1)};
+        return DistributionWindow::SaveChoice{folder.filePath(QStringLiteral("chart")),
+                                              filters.value(given.filter)};
     });
-    child<QTabWidget>("viewTabs")->setCurrentIndex(1);
+    child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
+    const QWidget* chart = child<QWidget>(given.view == 0 ? "rangeChart" : "elasticityChart");
+    QString suggested;
+    // The width dialog is modal: it is answered from the event loop it runs.
+    if (given.filter == 0) {
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            suggested = QString::number(dialog->intValue());
+            dialog->setIntValue(given.width);
+            dialog->accept();
+        });
+    }
     action("exportChartAction")->trigger();
-    QFile file(folder.filePath(QStringLiteral("chart.svg")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("<svg"));
+    if (given.filter == 1) {
+        QFile file(folder.filePath(QStringLiteral("chart.svg")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("<svg"));
+        return;
+    }
+    EXPECT_GE(suggested.toInt(), 1600);
+    const QImage image(folder.filePath(QStringLiteral("chart.png")), "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), given.width);
+    EXPECT_NEAR(image.height(), static_cast<double>(given.width) * chart->height() / chart->width(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, ChartFile,
+                         testing::Values(ChartExport{1, 1, 0}, ChartExport{0, 0, 2400}, ChartExport{1, 0, 640}));
 
 TEST_F(DistributionWindowTest, AboutTheModelSaysWhatTheNumbersRestOnAndClosesWithEsc) {
     action("aboutModelAction")->trigger();

@@ -11,8 +11,12 @@
 
 #include "levora/distribution.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <cmath>
 #include <ostream>
@@ -285,6 +289,49 @@ TEST_F(DistributionWindowTest, AChartIsUpToDateWhenItsTabIsChosen) {
     tabs->setCurrentIndex(0);
     EXPECT_EQ(description("rangeChart"), rangeDescription(20, e));
 }
+
+class SmallScreen : public DistributionWindowTest, public testing::WithParamInterface<QSize> {};
+
+// The window opens within the screen and keeps every control whole at the
+// given size: a control lies in the window, or in a page that scrolls to it
+// (a page's scroll area), and has at least the size it needs.
+TEST_P(SmallScreen, EveryControlIsWholeOrItsPageScrollsToIt) {
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    const QSize size = GetParam();
+    EXPECT_TRUE(size.expandedTo(window.minimumSizeHint()) == size) << "too small to hold its controls";
+    window.resize(size);
+    auto* tabs = child<QTabWidget>("viewTabs");
+    for (int view = 0; view < tabs->count(); ++view) {
+        tabs->setCurrentIndex(view);
+        for (int round = 0; round < 3; ++round) { // the layouts settle in a few rounds
+            QApplication::processEvents();
+        }
+        int controls = 0;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const bool isControl = control->inherits("QAbstractScrollArea") || control->inherits("QComboBox") ||
+                                   control->inherits("QLineEdit") || control->inherits("QLabel");
+            if (!isControl || !control->isVisible() || control->inherits("QHeaderView")) {
+                continue;
+            }
+            ++controls;
+            const QWidget* room = &window;
+            for (const QWidget* above = control->parentWidget(); above != &window; above = above->parentWidget()) {
+                room = qobject_cast<const QScrollArea*>(above) != nullptr
+                           ? static_cast<const QScrollArea*>(above)->widget()
+                           : room;
+            }
+            const std::string name = control->objectName().toStdString() + " view " + std::to_string(view);
+            EXPECT_TRUE(room->rect().contains(QRect(control->mapTo(room, QPoint(0, 0)), control->size()))) << name;
+            EXPECT_TRUE(control->size().expandedTo(control->minimumSizeHint()) == control->size()) << name;
+        }
+        EXPECT_GE(controls, 5) << "view " << view;
+    }
+}
+
+// 800 × 450 is the smallest window Levora Distribution is made for; 853 × 480
+// is a screen of 1280 × 720 pixels at a scale of 1.5.
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen,
+                         testing::Values(QSize(800, 450), QSize(800, 560), QSize(853, 480), QSize(1024, 700)));
 
 } // namespace
 } // namespace levora::distribution_ui

@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include <QXYSeries>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -33,6 +35,12 @@ constexpr qreal axisLabelSlack = 4;
 // A line is drawn heavier than the theme's default so that it stands out
 // against the bars and its point markers.
 constexpr qreal linePenWidth = 2.5;
+
+// A narrow margin above and below the chart leaves its room to the plot; at
+// the sides, half the widest axis label, centred on the first or last bar,
+// stands out beyond the plot.
+constexpr int chartMargin = 4;
+constexpr QLatin1String widestSideLabel("000,000");
 
 QString fromEngine(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -64,6 +72,9 @@ void applyDesktopLook(QChartView& view, QChart& chart) {
     QFont titleFont = font;
     titleFont.setBold(true);
 
+    const int side = std::max(chartMargin, QFontMetrics(font).horizontalAdvance(widestSideLabel) / 2);
+    chart.setMargins(QMargins(side, chartMargin, side, chartMargin));
+    chart.setBackgroundRoundness(0);
     chart.setBackgroundBrush(palette.brush(QPalette::Base));
     view.setBackgroundBrush(palette.brush(QPalette::Base));
     chart.setTitleFont(titleFont);
@@ -189,5 +200,24 @@ QString rangeText(int i) { return fromEngine(RangeName(i)); }
 QString spacesKept(QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); }
 
 QString elasticityText(int e) { return fromEngine(ElasticityName(e)); }
+
+double elasticityValue(int e) {
+    const std::string_view text = ElasticityName(e);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+QString localElasticity(int e) {
+    return QLocale().toString(elasticityValue(e), 'f', QLocale::FloatingPointShortest);
+}
+
+QString localRevenue(double revenue) {
+    // The revenue is rounded to four decimals: its shortest text shows them
+    // all and no more, and never an exponent.
+    return QLocale().toString(revenue, 'f', QLocale::FloatingPointShortest);
+}
+
+QString localRangeIncome(int i) { return QLocale().toString(RangeIncome(i)); }
 
 } // namespace levora::distribution_ui::detail

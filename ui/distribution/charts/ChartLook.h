@@ -66,4 +66,16 @@ void blankValueAxis(QValueAxis& axis);
 /// Elasticity position e (0..18) as the engine writes it.
 [[nodiscard]] QString elasticityText(int e);
 
+/// The value of elasticity position e (0..18).
+[[nodiscard]] double elasticityValue(int e);
+
+/// Elasticity position e (0..18) in the default locale ("-0,4" in German).
+[[nodiscard]] QString localElasticity(int e);
+
+/// A revenue in the default locale, with as many decimals as it has.
+[[nodiscard]] QString localRevenue(double revenue);
+
+/// The representative income of range i (1..25), in won, in the default locale.
+[[nodiscard]] QString localRangeIncome(int i);
+
 } // namespace levora::distribution_ui::detail

@@ -7,10 +7,8 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCursor>
 #include <QLegend>
 #include <QLineSeries>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -32,8 +30,7 @@ double percent(double rate) { return rate * 100; }
 
 } // namespace
 
-RangeChart::RangeChart(QWidget* parent, const levora::Distribution* first) : QChartView(parent) {
-    setRenderHint(QPainter::Antialiasing);
+RangeChart::RangeChart(QWidget* parent, const levora::Distribution* first) : ReadableChart(parent) {
     setAccessibleName(tr("Tax rate by income range"));
     // The chart gets its look and its numbers before the view shows it: a
     // chart in a view is laid out anew at every change of either.
@@ -46,6 +43,9 @@ RangeChart::RangeChart(QWidget* parent, const levora::Distribution* first) : QCh
         clear();
     }
     detail::showChart(*this, chart);
+    // A chart view sets itself a minimum below which its axes' labels are
+    // cut; its minimum size hint holds the whole chart instead.
+    setMinimumSize(0, 0);
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { fitRangeLabels(area.width()); });
 }
 
@@ -64,14 +64,15 @@ QChart* RangeChart::buildChart() {
     chart->addSeries(bars_);
     chart->addSeries(average_);
 
-    // Range numbers keep the labels short; the tool tip and the accessible
-    // description give each range's full text. Range i's bar stands at x = i - 1.
+    // Each bar is labelled with its range's representative income, which
+    // reads without the table; the tool tip and the accessible description
+    // give the range's text too. Range i's bar stands at x = i - 1.
     rangeAxis_ = new QCategoryAxis;
     rangeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     rangeAxis_->setRange(lineStart, lineEnd);
     rangeAxis_->setStartValue(lineStart);
     rangeAxis_->setGridLineVisible(false);
-    rangeAxis_->setTitleText(tr("Income range"));
+    rangeAxis_->setTitleText(tr("Income of the range (won)"));
     fitRangeLabels(std::numeric_limits<qreal>::max());
     rateAxis_ = new QValueAxis;
     rateAxis_->setTitleText(tr("Tax rate (%)"));
@@ -91,7 +92,7 @@ void RangeChart::fitRangeLabels(qreal plotWidth) {
     QStringList labels;
     QList<qreal> values;
     for (int i = 1; i <= RangeCount; ++i) {
-        labels.append(QString::number(i));
+        labels.append(detail::localRangeIncome(i));
         values.append(i - 1);
     }
     // Steps that divide 24 label both the first and the last range.
@@ -126,7 +127,11 @@ void RangeChart::showDistribution(const levora::Distribution& ranges) {
     average_->replace(QList<QPointF>{{lineStart, average}, {lineEnd, average}});
 
     detail::showValueRange(*rateAxis_, low, high);
-    chart_->setTitle(tr("Elasticity %1").arg(detail::elasticityText(ranges.ElasticityPosition)));
+    chart_->setTitle(
+        tr("Revenue %1, elasticity %2")
+            .arg(detail::localRevenue(ranges.Revenue), detail::localElasticity(ranges.ElasticityPosition)));
+    // The chart's smallest width follows its title.
+    updateGeometry();
     describe(ranges);
 }
 
@@ -136,13 +141,14 @@ void RangeChart::clear() {
     // The axis keeps a range, but none of its numbers may stay on screen.
     detail::blankValueAxis(*rateAxis_);
     chart_->setTitle({});
-    setAccessibleDescription({});
+    showPointerText({});
+    setSummary({});
 }
 
 void RangeChart::describe(const levora::Distribution& ranges) {
     const auto& rows = ranges.rows;
     if (rows.empty()) {
-        setAccessibleDescription({});
+        setSummary({});
         return;
     }
     const auto byRate = [](const Estimation& a, const Estimation& b) {
@@ -151,37 +157,41 @@ void RangeChart::describe(const levora::Distribution& ranges) {
     const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end(), byRate);
     const int lowRange = static_cast<int>(lowest - rows.begin()) + 1;
     const int highRange = static_cast<int>(highest - rows.begin()) + 1;
-    setAccessibleDescription(
-        tr("Tax rate by income range, from %1 % (%2) to %3 % (%4); average %5 %")
-            .arg(detail::formatNumber(percent(lowest->numbers.TaxRate)), detail::rangeText(lowRange),
-                 detail::formatNumber(percent(highest->numbers.TaxRate)), detail::rangeText(highRange),
-                 detail::formatNumber(percent(ranges.AverageTaxRate))));
+    setSummary(tr("Tax rate by income range, from %1 % (%2) to %3 % (%4); average %5 %")
+                   .arg(detail::formatNumber(percent(lowest->numbers.TaxRate)), detail::rangeText(lowRange),
+                        detail::formatNumber(percent(highest->numbers.TaxRate)), detail::rangeText(highRange),
+                        detail::formatNumber(percent(ranges.AverageTaxRate))));
+}
+
+QString RangeChart::barText(int index) const {
+    return tr("%1 (income %2 won): tax rate %3 %")
+        .arg(detail::rangeText(index + 1), detail::localRangeIncome(index + 1),
+             detail::formatNumber(rates_->at(index)));
+}
+
+QString RangeChart::averageText() const {
+    return tr("Average tax rate: %1 %").arg(detail::formatNumber(average_->at(0).y()));
 }
 
 void RangeChart::showBarToolTip(bool hovered, int index) {
-    if (!hovered || index < 0 || index >= rates_->count()) {
-        QToolTip::hideText();
-        return;
-    }
-    QToolTip::showText(QCursor::pos(),
-                       tr("%1: %2 %").arg(detail::rangeText(index + 1), detail::formatNumber(rates_->at(index))),
-                       this);
+    showPointerText(hovered && index >= 0 && index < rates_->count() ? barText(index) : QString());
 }
 
 void RangeChart::showAverageToolTip(const QPointF& /*point*/, bool hovered) {
-    if (!hovered || average_->count() == 0) {
-        QToolTip::hideText();
-        return;
-    }
-    QToolTip::showText(QCursor::pos(), tr("Average tax rate: %1 %").arg(detail::formatNumber(average_->at(0).y())),
-                       this);
+    showPointerText(hovered && average_->count() > 0 ? averageText() : QString());
 }
 
-void RangeChart::changeEvent(QEvent* event) {
-    QChartView::changeEvent(event);
-    if (detail::changesLook(*event)) {
-        detail::applyDesktopLook(*this);
+QList<ReadableChart::Reading> RangeChart::readings() const {
+    QList<Reading> values;
+    for (int i = 0; i < rates_->count(); ++i) {
+        values.append({QPointF(i, rates_->at(i)), bars_, barText(i)});
     }
+    // The average last, read where the line crosses the middle range.
+    constexpr int middleRange = (RangeCount - 1) / 2;
+    if (average_->count() > 0) {
+        values.append({QPointF(middleRange, average_->at(0).y()), average_, averageText()});
+    }
+    return values;
 }
 
 } // namespace levora::distribution_ui

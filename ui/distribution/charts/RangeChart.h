@@ -3,13 +3,14 @@
 
 // The tax rate of each of the 25 income ranges as a bar, with the average tax
 // rate as a line across them: bars that rise above the line towards the top
-// ranges show a progressive tax. The chart only shows a distribution the
-// engine computed; reading the inputs and deciding when to clear is the
-// window's work.
+// ranges show a progressive tax. Each bar is labelled with its range's
+// representative income, and the title names the revenue and the elasticity.
+// The chart only shows a distribution the engine computed; reading the inputs
+// and deciding when to clear is the window's work.
 
 #include "levora/distribution.h"
 
-#include <QChartView>
+#include "ReadableChart.h"
 
 class QBarSet;
 class QChart;
@@ -20,7 +21,7 @@ class QValueAxis;
 
 namespace levora::distribution_ui {
 
-class RangeChart : public QChartView {
+class RangeChart : public ReadableChart {
     Q_OBJECT
 
 public:
@@ -33,13 +34,15 @@ public:
     void clear();
 
 protected:
-    void changeEvent(QEvent* event) override;
+    [[nodiscard]] QList<Reading> readings() const override;
 
 private:
     QChart* buildChart();
     void fitRangeLabels(qreal plotWidth);
     void showBarToolTip(bool hovered, int index);
     void showAverageToolTip(const QPointF& point, bool hovered);
+    [[nodiscard]] QString barText(int index) const;
+    [[nodiscard]] QString averageText() const;
     void describe(const levora::Distribution& ranges);
 
     QChart* chart_ = nullptr;

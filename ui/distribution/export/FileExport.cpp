@@ -3,9 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -55,12 +56,41 @@ report::Format reportFormat(TableFileFormat format) {
     return format == TableFileFormat::Json ? report::Format::Json : report::Format::Csv;
 }
 
-// A PNG that says its ratio: an office program places a picture of twice the
-// pixels at the size the chart had on screen.
-bool writePng(QWidget& chart, QSaveFile& file) {
-    QImage image = chart.grab().toImage();
+// Draws the widget into the painter's device, `size` large: a graphics view
+// its scene, which leaves out what the view draws over it; any other widget
+// itself, scaled to the size.
+void drawChart(QWidget& chart, QPainter& painter, QSizeF size) {
+    if (auto* view = qobject_cast<QGraphicsView*>(&chart); view != nullptr && view->scene() != nullptr) {
+        painter.fillRect(QRectF(QPointF(0, 0), size), view->backgroundBrush());
+        view->scene()->render(&painter, QRectF(QPointF(0, 0), size),
+                              view->mapToScene(view->viewport()->rect()).boundingRect());
+        return;
+    }
+    painter.scale(size.width() / chart.width(), size.height() / chart.height());
+    chart.render(&painter);
+}
+
+// A PNG `width` pixels wide (at the screen's ratio when 0) that says its
+// ratio to the chart on screen: an office program places it at the size the
+// chart had there.
+bool writePng(QWidget& chart, QSaveFile& file, int width) {
+    const double ratio = width > 0 ? static_cast<double>(width) / chart.width() : chart.devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::lround(chart.width() * ratio)),
+                       static_cast<int>(std::lround(chart.height() * ratio)));
+    if (pixels.isEmpty()) {
+        return false;
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter;
+    if (!painter.begin(&image)) {
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawChart(chart, painter, pixels);
+    painter.end();
     constexpr double metresPerInch = 0.0254;
-    const double ratio = image.devicePixelRatio();
     image.setDotsPerMeterX(static_cast<int>(std::lround(chart.logicalDpiX() * ratio / metresPerInch)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(chart.logicalDpiY() * ratio / metresPerInch)));
     return image.save(&file, "PNG");
@@ -81,7 +111,7 @@ bool writeSvg(QWidget& chart, QSaveFile& file) {
     if (!painter.begin(&generator)) {
         return false;
     }
-    chart.render(&painter);
+    drawChart(chart, painter, chart.size());
     return painter.end() && file.error() == QFileDevice::NoError;
 }
 
@@ -103,12 +133,12 @@ QString writeTableFile(const QString& path, TableFileFormat format, const std::v
                      });
 }
 
-QString writeChartFile(QWidget& chart, const QString& path, ChartFileFormat format) {
-    return saveWhole(path,
-                     QT_TRANSLATE_NOOP("levora::distribution_ui::FileExport", "the chart could not be drawn"),
-                     [&](QSaveFile& file) {
-                         return format == ChartFileFormat::Png ? writePng(chart, file) : writeSvg(chart, file);
-                     });
+QString writeChartFile(QWidget& chart, const QString& path, ChartFileFormat format, int pngWidth) {
+    return saveWhole(
+        path, QT_TRANSLATE_NOOP("levora::distribution_ui::FileExport", "the chart could not be drawn"),
+        [&](QSaveFile& file) {
+            return format == ChartFileFormat::Png ? writePng(chart, file, pngWidth) : writeSvg(chart, file);
+        });
 }
 
 } // namespace levora::distribution_ui

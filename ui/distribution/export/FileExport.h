@@ -25,8 +25,12 @@ enum class ChartFileFormat { Png, Svg };
 [[nodiscard]] QString writeTableFile(const QString& path, TableFileFormat format,
                                      const std::vector<report::ResultRow>& rows, const report::DocumentInfo& info);
 
-/// Renders the widget (a chart view) as PNG at its screen's device pixel
-/// ratio, or as SVG at its size; same contract as writeTableFile.
-[[nodiscard]] QString writeChartFile(QWidget& chart, const QString& path, ChartFileFormat format);
+/// Renders the widget (a chart view) as PNG, `pngWidth` pixels wide and as
+/// high as the widget's shape gives (at its screen's device pixel ratio when
+/// 0), or as SVG at its size; same contract as writeTableFile. A chart view
+/// is drawn from its scene, without what the view draws over it, such as the
+/// mark of the keyboard focus.
+[[nodiscard]] QString writeChartFile(QWidget& chart, const QString& path, ChartFileFormat format,
+                                     int pngWidth = 0);
 
 } // namespace levora::distribution_ui

@@ -94,7 +94,7 @@
 <context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="+136"/>
+        <location filename="../DistributionCommands.cpp" line="+139"/>
         <source>Export &amp;table…</source>
         <translation>导出表格(&amp;T)…</translation>
     </message>
@@ -176,12 +176,13 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+8"/>
+        <location line="+15"/>
+        <location line="+9"/>
         <source>Export chart</source>
         <translation>导出图表</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-24"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 图像 (*.png)</translation>
     </message>
@@ -191,7 +192,12 @@
         <translation>SVG 图像 (*.svg)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+15"/>
+        <source>Width of the picture in pixels (its height follows the chart&apos;s shape):</source>
+        <translation>图片宽度（像素；高度按图表比例确定）：</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>About Levora Distribution</source>
         <translation>关于 Levora 税收负担分布</translation>
     </message>
@@ -201,7 +207,7 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+74"/>
+        <location filename="../DistributionWindow.cpp" line="+160"/>
         <source>Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.</source>
         <translation>每人的税收负担（圆），按收入范围（行）和弹性（列）列出。带标记的单元格表示税款超过了收入。</translation>
     </message>
@@ -301,7 +307,7 @@
         <translation>该税的再分配效应，单位为 hppm（%1）</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Average tax rate (%):</source>
         <translation>平均税率（%）：</translation>
     </message>
@@ -316,7 +322,7 @@
         <translation>再分配效应（hppm）：</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+290"/>
         <source>Where the tax of a range exceeds its income, which no real tax does</source>
         <translation>哪些收入范围的税款超过了其收入（现实中的税收不会如此）</translation>
     </message>
@@ -332,7 +338,7 @@
         <translation>；</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-289"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
@@ -357,7 +363,7 @@
         <translation>每个弹性一行：该税的累进性和再分配效应，以及所选收入范围内每人的税收负担</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Tax burden by income range and elasticity</source>
         <translation>按收入范围和弹性列出的税收负担</translation>
     </message>
@@ -367,7 +373,7 @@
         <translation>每人的税收负担（圆），每个收入范围一行，每个弹性一列</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+182"/>
         <source>Revenue used: %1</source>
         <translation>实际采用的税收总额：%1</translation>
     </message>
@@ -400,12 +406,12 @@
 <context>
     <name>levora::distribution_ui::ElasticityChart</name>
     <message>
-        <location filename="../charts/ElasticityChart.cpp" line="+44"/>
+        <location filename="../charts/ElasticityChart.cpp" line="+42"/>
         <source>Progressivity and redistribution effect by elasticity</source>
         <translation>各弹性下的累进性与再分配效应</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Progressivity</source>
         <translation>累进性</translation>
     </message>
@@ -415,32 +421,64 @@
         <translation>再分配效应</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Elasticity</source>
         <translation>弹性</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+108"/>
         <source>hppm</source>
         <translation>hppm</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>Range %1</source>
-        <translation>收入范围 %1</translation>
+        <location line="-106"/>
+        <location line="+111"/>
+        <source>won</source>
+        <translation>圆</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>from %1 hppm (elasticity %2) to %3 hppm (elasticity %4)</source>
-        <translation>从 %1 hppm（弹性 %2）到 %3 hppm（弹性 %4）</translation>
+        <location line="-52"/>
+        <source>Tax burden in %1</source>
+        <translation>%1 的税收负担</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>By elasticity at revenue %1</source>
+        <translation>按弹性，税收总额 %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tax burden</source>
+        <translation>税收负担</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>from %1 %2 (elasticity %3) to %4 %2 (elasticity %5)</source>
+        <translation>从 %1 %2（弹性 %3）到 %4 %2（弹性 %5）</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Progressivity and redistribution effect by elasticity for range %1: progressivity %2; redistribution effect %3</source>
-        <translation>收入范围 %1 在各弹性下的累进性与再分配效应：累进性%2；再分配效应%3</translation>
+        <source>By elasticity: progressivity %1; redistribution effect %2; tax burden of one person in range %3 %4</source>
+        <translation>按弹性：累进性%1；再分配效应%2；收入范围 %3 中一人的税收负担%4</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Tax burden in %1 at elasticity %2: at most %3 won</source>
+        <translation>弹性为 %2 时 %1 的税收负担：至多 %3 圆</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tax burden in %1 at elasticity %2: at least %3 won</source>
+        <translation>弹性为 %2 时 %1 的税收负担：至少 %3 圆</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tax burden in %1 at elasticity %2: %3 won</source>
+        <translation>弹性为 %2 时 %1 的税收负担：%3 圆</translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>%1 at elasticity %2: %3 hppm</source>
         <translation>弹性为 %2 时的%1：%3 hppm</translation>
     </message>
@@ -471,12 +509,12 @@
 <context>
     <name>levora::distribution_ui::FileExport</name>
     <message>
-        <location filename="../export/FileExport.cpp" line="+20"/>
+        <location filename="../export/FileExport.cpp" line="+21"/>
         <source>Could not save “%1”: %2</source>
         <translation>无法保存“%1”：%2</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+85"/>
         <source>Levora Distribution chart</source>
         <translation>Levora 税收负担分布图表</translation>
     </message>
@@ -507,12 +545,12 @@
 <context>
     <name>levora::distribution_ui::RangeChart</name>
     <message>
-        <location filename="../charts/RangeChart.cpp" line="+37"/>
+        <location filename="../charts/RangeChart.cpp" line="+34"/>
         <source>Tax rate by income range</source>
         <translation>各收入范围的税率</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Tax rate of the range</source>
         <translation>该收入范围的税率</translation>
     </message>
@@ -522,32 +560,32 @@
         <translation>平均税率</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Income range</source>
-        <translation>收入范围</translation>
+        <location line="+12"/>
+        <source>Income of the range (won)</source>
+        <translation>该范围的收入（圆）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+56"/>
+        <source>Revenue %1, elasticity %2</source>
+        <translation>税收总额 %1，弹性 %2</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 (income %2 won): tax rate %3 %</source>
+        <translation>%1（收入 %2 圆）：税率 %3 %</translation>
+    </message>
+    <message>
+        <location line="-89"/>
         <source>Tax rate (%)</source>
         <translation>税率（%）</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Elasticity %1</source>
-        <translation>弹性 %1</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+82"/>
         <source>Tax rate by income range, from %1 % (%2) to %3 % (%4); average %5 %</source>
         <translation>各收入范围的税率，从 %1 %（%2）到 %3 %（%4）；平均 %5 %</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1: %2 %</source>
-        <translation>%1：%2 %</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Average tax rate: %1 %</source>
         <translation>平均税率：%1 %</translation>
     </message>

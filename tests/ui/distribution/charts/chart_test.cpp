@@ -15,14 +15,18 @@
 #include <QBarSet>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QPalette>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <vector>
 
 namespace levora::distribution_ui {
 namespace {
@@ -82,6 +86,30 @@ QLineSeries& lineNamed(QChartView& view, const QString& seriesName) {
     throw std::logic_error("no such series");
 }
 
+struct HelpCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::GraphicsSceneHelp ? 1 : 0;
+        return false;
+    }
+};
+
+// The tool tip of a hovered value says each of the words, and stays when the
+// pointer rests: the scene, which answers a resting pointer with the tool tip
+// of the item under it (none, hiding the shown one in 300 ms), is not asked.
+void expectToolTipStays(QChartView& chart, const QStringList& words) {
+    const QString shown = QToolTip::text();
+    for (const QString& word : words) {
+        EXPECT_TRUE(shown.contains(word)) << shown.toStdString() << " lacks " << word.toStdString();
+    }
+    HelpCounter sceneHelp;
+    chart.scene()->installEventFilter(&sceneHelp);
+    QHelpEvent rest(QEvent::ToolTip, QPoint(1, 1), chart.viewport()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(chart.viewport(), &rest);
+    EXPECT_EQ(sceneHelp.count, 0);
+    EXPECT_EQ(QToolTip::text(), shown);
+}
+
 TEST(RangeChart, ShowsTheEnginesRatesAndAverageAndClearsToNothing) {
     RangeChart chart;
     chart.resize(900, 500);
@@ -118,10 +146,12 @@ TEST(RangeChart, ShowsTheEnginesRatesAndAverageAndClearsToNothing) {
         EXPECT_TRUE(description.contains(detail::formatNumber(ranges.AverageTaxRate * 100)))
             << description.toStdString();
 
+        EXPECT_TRUE(chart.chart()->title().contains(detail::localElasticity(in.elasticity)));
+
         const int hovered = in.range;
         emit onlySeries<QBarSeries>(chart).barSets().at(0)->hovered(true, hovered);
-        EXPECT_EQ(QToolTip::text(),
-                  detail::rangeText(hovered + 1) + ": " + detail::formatNumber(bars.at(hovered)) + " %");
+        expectToolTipStays(chart, {detail::rangeText(hovered + 1), detail::localRangeIncome(hovered + 1),
+                                   detail::formatNumber(bars.at(hovered)) + " %"});
     }
 
     chart.clear();
@@ -168,39 +198,122 @@ TEST(ElasticityChart, ShowsTheEnginesProgressivityAndRedistributionAndClearsToNo
                     << description.toStdString();
             }
         }
-        EXPECT_TRUE(chart.chart()->title().contains(detail::spacesKept(detail::rangeText(in.range + 1))));
+        // Progressivity and redistribution hold for every range: the range
+        // names the burden's line, not the chart.
+        EXPECT_FALSE(chart.chart()->title().contains(detail::spacesKept(detail::rangeText(in.range + 1))));
+        const QString range = detail::rangeText(in.range + 1).simplified();
+        const QLineSeries& burden = lineNamed(chart, "Tax burden in " + range);
+        ASSERT_EQ(burden.count(), ElasticityCount);
+        for (int e = 0; e < ElasticityCount; ++e) {
+            EXPECT_EQ(burden.at(e).y(), profile.rows[static_cast<std::size_t>(e)].numbers.TaxBurden);
+        }
 
         // The hovered position lies between two markers; the tool tip names the nearer one.
         const int hovered = in.elasticity;
         emit progressivity.hovered(progressivity.at(hovered) + QPointF(0.03, 0), true);
-        EXPECT_EQ(QToolTip::text(),
-                  progressivityName + " at elasticity " + detail::elasticityText(hovered) + ": " +
-                      detail::formatWhole(profile.rows[static_cast<std::size_t>(hovered)].numbers.G) + " hppm");
+        expectToolTipStays(
+            chart, {progressivityName + " at elasticity " + detail::localElasticity(hovered) + ": " +
+                    detail::formatWhole(profile.rows[static_cast<std::size_t>(hovered)].numbers.G) + " hppm"});
     }
 
     chart.clear();
     EXPECT_EQ(lineNamed(chart, "Progressivity").count(), 0);
     EXPECT_EQ(lineNamed(chart, "Redistribution effect").count(), 0);
+    EXPECT_EQ(lineNamed(chart, "Tax burden").count(), 0);
     EXPECT_TRUE(chart.accessibleDescription().isEmpty());
     EXPECT_EQ(sceneTexts(chart), freshTexts) << "a cleared chart shows what a new one shows, and no number";
 }
 
-// Qt Charts cuts a label that does not fit to an ellipsis; at any width the
-// charts label fewer ranges or elasticities instead.
-TEST(Charts, CutNoLabelAtAnyWidth) {
+// Qt Charts cuts a label, a title or a legend entry that does not fit to an
+// ellipsis; from the chart's smallest size up, the charts label fewer ranges
+// or elasticities instead, and every title and entry stays whole.
+TEST(Charts, CutNoTextFromTheirSmallestSizeUp) {
     RangeChart ranges;
     ElasticityChart profile;
     ranges.showDistribution(distribution(1e9, 14).value());
-    profile.showProfile(byElasticity(100, 8).value());
+    profile.showProfile(byElasticity(-202.9413, 15).value());
     for (QChartView* chart : {static_cast<QChartView*>(&ranges), static_cast<QChartView*>(&profile)}) {
         chart->show();
-        for (const int width : {420, 560, 700, 900, 1400}) {
-            chart->resize(width, 400);
+        const QSize smallest = chart->minimumSizeHint();
+        for (const QSize size : {smallest, QSize(smallest.width() + 1, 400), QSize(700, 300), QSize(1400, 400)}) {
+            chart->resize(size);
             const std::string texts = sceneTexts(*chart);
-            EXPECT_EQ(texts.find("..."), std::string::npos) << width << " pixels wide: " << texts;
-            EXPECT_EQ(texts.find("\u2026"), std::string::npos) << width << " pixels wide: " << texts;
+            EXPECT_EQ(texts.find("..."), std::string::npos)
+                << size.width() << "x" << size.height() << ": " << texts;
+            EXPECT_EQ(texts.find("\u2026"), std::string::npos) << size.width() << " wide: " << texts;
         }
     }
+}
+
+// A chart with the focus shows it; the arrow keys read its values one by one,
+// each in a tool tip and the description, and Escape gives the summary back.
+TEST(Charts, ShowTheFocusAndReadTheirValuesByKeys) {
+    RangeChart ranges;
+    const Distribution distributed = distribution(100, 14).value();
+    ranges.showDistribution(distributed);
+    ElasticityChart profile;
+    const ElasticityProfile profiled = byElasticity(100, 8).value();
+    profile.showProfile(profiled);
+    const std::vector<std::tuple<ReadableChart*, int, QString, QString>> readings = {
+        {&ranges, RangeCount + 1, detail::rangeText(1) + " (income " + detail::localRangeIncome(1),
+         detail::formatNumber(distributed.AverageTaxRate * 100) + " %"},
+        {&profile, 3 * ElasticityCount,
+         "Progressivity at elasticity -0.9: " + detail::formatWhole(profiled.rows.front().numbers.G) + " hppm",
+         "at elasticity 0.9: " + detail::formatWhole(profiled.rows.back().numbers.TaxBurden) + " won"},
+    };
+    for (const auto& [chart, values, first, last] : readings) {
+        chart->show();
+        QApplication::setActiveWindow(chart);
+        chart->clearFocus();
+        const QImage unfocused = chart->grab().toImage();
+        const QString summary = chart->accessibleDescription();
+        chart->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(chart->grab().toImage(), unfocused) << "the focus does not show";
+        QTest::keyClick(chart, Qt::Key_Right);
+        EXPECT_EQ(chart->readingPosition(), 0);
+        EXPECT_TRUE(chart->accessibleDescription().contains(first))
+            << chart->accessibleDescription().toStdString();
+        EXPECT_EQ(QToolTip::text(), chart->accessibleDescription());
+        QTest::keyClick(chart, Qt::Key_End);
+        QTest::keyClick(chart, Qt::Key_Right);
+        EXPECT_EQ(chart->readingPosition(), values - 1) << "the keys stop at the last value";
+        EXPECT_TRUE(chart->accessibleDescription().contains(last)) << chart->accessibleDescription().toStdString();
+        QTest::keyClick(chart, Qt::Key_Escape);
+        EXPECT_EQ(chart->readingPosition(), -1);
+        EXPECT_EQ(chart->accessibleDescription(), summary);
+        chart->hide();
+    }
+}
+
+// Every number on a chart is written the user's way: the revenue and the
+// elasticity in the titles, the incomes, the elasticities and the values on
+// the axes.
+TEST(Charts, WriteEveryNumberTheUsersWay) {
+    const std::vector<std::pair<QLocale, std::vector<const char*>>> locales = {
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"Revenue 100,5, elasticity -0,3", "2.500", "68.500", "-0,6", "-8.000",
+          "By elasticity at revenue 100,5"}},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {"Revenue 100.5, elasticity -0.3", "2,500", "68,500", "-0.6", "-8,000",
+          "By elasticity at revenue 100.5"}},
+    };
+    for (const auto& [locale, texts] : locales) {
+        QLocale::setDefault(locale);
+        RangeChart ranges;
+        ranges.showDistribution(distribution(100.5, 6).value());
+        ElasticityChart profile;
+        profile.showProfile(byElasticity(100.5, 1).value());
+        std::string shown;
+        for (QChartView* chart : {static_cast<QChartView*>(&ranges), static_cast<QChartView*>(&profile)}) {
+            chart->resize(1400, 500);
+            chart->show();
+            shown += "|" + sceneTexts(*chart) + "|";
+        }
+        for (const char* text : texts) {
+            EXPECT_NE(shown.find(std::string("|") + text + "|"), std::string::npos) << text << " not in " << shown;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 template <class Chart>
