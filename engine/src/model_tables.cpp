@@ -27,6 +27,10 @@ std::size_t rangeSlot(int i) {
 
 std::string_view ElasticityName(int e) { return detail::elasticityNames[elasticitySlot(e)]; }
 
+// The list runs from -0.9 to 0.9 in steps of 0.1; a quotient of two whole
+// numbers is rounded once, so it is the double nearest the list's text.
+double ElasticityValue(int e) { return static_cast<double>(static_cast<int>(elasticitySlot(e)) - 9) / 10; }
+
 std::string_view RangeName(int i) { return detail::rangeNames[rangeSlot(i)]; }
 
 std::int32_t RangeIncome(int i) { return detail::rangeIncomes[rangeSlot(i)]; }

@@ -44,18 +44,6 @@ private:
     std::size_t length_ = 0;
 };
 
-inline std::string_view boundName(BurdenBound bound) {
-    switch (bound) {
-    case BurdenBound::Upper:
-        return "upper";
-    case BurdenBound::Lower:
-        return "lower";
-    case BurdenBound::None:
-        break;
-    }
-    return {};
-}
-
 /// Calls visit(kind, text) for each written column of the row, the id only
 /// when withId, then the row's own columns, `extraCount` of them.
 template <class Visit>
@@ -83,7 +71,7 @@ void visitCells(const ResultRow& row, bool withId, std::size_t extraCount, Visit
     }
     text(statusName(row.status));
     optionalNumber(row.revenue.has_value(), row.revenue.value_or(0));
-    optionalNumber(row.elasticityPosition.has_value(), elasticityValue(row.elasticityPosition.value_or(0)));
+    optionalNumber(row.elasticityPosition.has_value(), ElasticityValue(row.elasticityPosition.value_or(0)));
     optionalNumber(row.rangePosition.has_value(), row.rangePosition.value_or(0) + 1.0);
     if (row.estimation) {
         const int rangeNumber = row.rangePosition.value_or(0) + 1;

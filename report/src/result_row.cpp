@@ -4,7 +4,6 @@
 #include "levora/model_tables.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <utility>
 
@@ -38,6 +37,18 @@ const StatusTexts& textsOf(Status status) { return statusTexts.at(static_cast<st
 
 std::string_view statusName(Status status) { return textsOf(status).name; }
 
+std::string_view boundName(BurdenBound bound) {
+    switch (bound) {
+    case BurdenBound::Upper:
+        return "upper";
+    case BurdenBound::Lower:
+        return "lower";
+    case BurdenBound::None:
+        break;
+    }
+    return {};
+}
+
 std::string_view statusMessage(Status status) { return textsOf(status).message; }
 
 ResultRow acceptedRow(std::string revenueInput, double R, int e, int p, Estimation estimation) {
@@ -58,19 +69,6 @@ ResultRow rejectedRow(Status status, std::string revenue, std::string elasticity
     row.elasticityInput = std::move(elasticity);
     row.rangeInput = std::move(range);
     return row;
-}
-
-double elasticityValue(int e) {
-    // Read once from the list's texts, as every row of a batch asks.
-    static const std::array<double, ElasticityCount> values = [] {
-        std::array<double, ElasticityCount> read{};
-        for (int i = 0; i < ElasticityCount; ++i) {
-            const std::string_view name = ElasticityName(i);
-            std::from_chars(name.data(), name.data() + name.size(), read.at(static_cast<std::size_t>(i)));
-        }
-        return read;
-    }();
-    return values.at(static_cast<std::size_t>(e));
 }
 
 } // namespace levora::report

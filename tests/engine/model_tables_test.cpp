@@ -15,9 +15,6 @@
 namespace levora {
 namespace {
 
-// The elasticity that elasticity index e stands for.
-double elasticityValue(int e) { return (e - 9) / 10.0; }
-
 // The lower and upper bound written in a range text " 1000 to  1999".
 std::pair<int, int> bounds(std::string_view name) {
     return {std::stoi(std::string(name.substr(0, 5))), std::stoi(std::string(name.substr(9, 5)))};
@@ -25,7 +22,8 @@ std::pair<int, int> bounds(std::string_view name) {
 
 TEST(ModelTables, ElasticityNamesAreTheTextsOfTheirValues) {
     for (int e = 0; e < ElasticityCount; ++e) {
-        EXPECT_EQ(ElasticityName(e), numberToText(elasticityValue(e))) << e;
+        EXPECT_EQ(ElasticityName(e), numberToText(ElasticityValue(e))) << e;
+        EXPECT_EQ(textToNumber(ElasticityName(e)), ElasticityValue(e)) << e;
     }
     EXPECT_EQ(ElasticityName(0), "-0.9");
     EXPECT_EQ(ElasticityName(ElasticityCount - 1), "0.9");
@@ -105,7 +103,7 @@ TEST(ModelTables, EveryRowFollowsIncomeToThePowerOnePlusElasticity) {
     // Scaled to agree at the top range, every coefficient lies within the
     // rounding of its written digits of K × income^(1 + elasticity).
     for (int e = 0; e < ElasticityCount; ++e) {
-        const double exponent = 1 + elasticityValue(e);
+        const double exponent = 1 + ElasticityValue(e);
         const double K = TaxCoefficient(RangeCount, e) / std::pow(RangeIncome(RangeCount), exponent);
         for (int i = 1; i <= RangeCount; ++i) {
             EXPECT_NEAR(TaxCoefficient(i, e), K * std::pow(RangeIncome(i), exponent), 0.001)

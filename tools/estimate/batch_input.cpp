@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_input.h"
 
+#include "cases.h"
+
 #include "levora/report/result_row.h"
 #include "levora/report/utf8.h"
 
@@ -63,18 +65,6 @@ void describeFieldCount(std::string& problem, std::size_t count, std::size_t exp
     problem = std::to_string(count);
     problem += count == 1 ? " field, expected " : " fields, expected ";
     problem += std::to_string(expected);
-}
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 bool sameName(std::string_view a, std::string_view b) {

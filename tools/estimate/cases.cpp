@@ -13,16 +13,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether two texts are the same when blanks and the case of ASCII letters are not counted.
@@ -70,6 +60,16 @@ report::Status revenueStatus(RequestVerdict verdict) {
 
 } // namespace
 
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 Choice elasticityChoice(std::string_view text) {
     text = trimmed(text);
     if (text.empty()) {
@@ -88,7 +88,7 @@ Choice elasticityChoice(std::string_view text) {
     }
     for (int e = 0; e < ElasticityCount; ++e) {
         // -0 equals 0: it names the proportional tax too.
-        if (value == report::elasticityValue(e)) {
+        if (value == ElasticityValue(e)) {
             return {Choice::Kind::Known, e};
         }
     }

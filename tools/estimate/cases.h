@@ -16,6 +16,9 @@ namespace levora::cli {
 /// user's locale, so that a script gives the same answer everywhere.
 inline constexpr NumberFormat ScriptFormat{".", ""};
 
+/// The text without the blanks and tabs around it.
+[[nodiscard]] std::string_view trimmed(std::string_view text);
+
 /// What an elasticity or range text names.
 struct Choice {
     enum class Kind { Missing, Unknown, Known };

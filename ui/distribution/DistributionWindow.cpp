@@ -3,6 +3,7 @@
 
 #include "ElasticityTableModel.h"
 #include "GridTableModel.h"
+#include "PageLayouts.h"
 #include "RangeTableModel.h"
 #include "TableCells.h"
 #include "TableSizing.h"
@@ -19,11 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -68,91 +66,6 @@ QLabel* newValueLabel(const QString& objectName, QWidget* parent) {
 // room: the chart itself then says how small it may be.
 constexpr int ChartPlaceWidth = 480;
 constexpr int ChartPlaceHeight = 200;
-
-// The smallest size at which the widget shows what it holds whole: the
-// larger of its own minimum and its minimum size hint.
-QSize smallestSize(const QWidget& widget) { return widget.minimumSize().expandedTo(widget.minimumSizeHint()); }
-
-// A table and its chart: side by side where the width gives each its
-// smallest size, else the chart below the table, so that a narrow window
-// keeps both whole; the user may move the line between them.
-class TableAndChart : public QSplitter {
-public:
-    TableAndChart(QWidget* table, QWidget* chart, QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
-        addWidget(table);
-        addWidget(chart);
-        setChildrenCollapsible(false);
-        arrange(Qt::Horizontal);
-    }
-
-    // As wide as the wider of the two, where they fit one above the other;
-    // as tall as the arrangement the width gives them.
-    [[nodiscard]] QSize minimumSizeHint() const override {
-        const QSize table = smallestSize(*widget(0));
-        const QSize chart = smallestSize(*widget(1));
-        const int height = orientation() == Qt::Horizontal ? std::max(table.height(), chart.height())
-                                                           : table.height() + handleWidth() + chart.height();
-        return {std::max(table.width(), chart.width()), height};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        arrangeFor(event->size().width());
-        QSplitter::resizeEvent(event);
-    }
-
-    // A chart's smallest size changes with its legend.
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
-            arrangeFor(width());
-        }
-        return QSplitter::event(event);
-    }
-
-private:
-    void arrangeFor(int width) {
-        if (count() != 2) {
-            return;
-        }
-        const int sideBySide = smallestSize(*widget(0)).width() + handleWidth() + smallestSize(*widget(1)).width();
-        const Qt::Orientation wanted = width >= sideBySide ? Qt::Horizontal : Qt::Vertical;
-        if (wanted != orientation() || widget(1)->height() < smallestSize(*widget(1)).height()) {
-            arrange(wanted);
-        }
-    }
-
-    void arrange(Qt::Orientation wanted) {
-        setOrientation(wanted);
-        // Side by side the table keeps its width and the chart takes the
-        // rest; one above the other, they share the height.
-        const bool side = wanted == Qt::Horizontal;
-        setStretchFactor(0, side ? 0 : 1);
-        setStretchFactor(1, 1);
-        const int length = side ? width() : height();
-        // One above the other, the chart gets at least its smallest height.
-        const int first = side ? smallestSize(*widget(0)).width()
-                               : std::min(length / 2, length - handleWidth() - smallestSize(*widget(1)).height());
-        setSizes({first, std::max(0, length - first)});
-        // The height it needs has changed.
-        updateGeometry();
-    }
-};
-
-// A view's page that scrolls where the window is lower (or narrower) than
-// the page's smallest size, rather than cutting a view, and that asks for the
-// room of its whole page when the window opens.
-class ScrollingPage : public QScrollArea {
-public:
-    explicit ScrollingPage(QWidget* page) {
-        setWidget(page);
-        setWidgetResizable(true);
-        setFrameShape(QFrame::NoFrame);
-        // Its controls take the focus, the page itself does not.
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
-};
 
 // What the grid's cells are, above it, and for a screen reader the grid's label.
 QLabel* newGridCaption(QTableView* grid, QWidget* parent) {

@@ -73,11 +73,11 @@ QVariant ElasticityTableModel::text(int e, int column, const EstimationNumbers& 
 QVariant ElasticityTableModel::value(int e, int column, const EstimationNumbers& numbers) {
     switch (column) {
     case ElasticityColumn:
-        return elasticityValue(e);
+        return ElasticityValue(e);
     case ProgressivityColumn:
-        return wholeHppm(numbers.G);
+        return static_cast<double>(report::wholeHppm(numbers.G));
     case RedistributionColumn:
-        return wholeHppm(numbers.D);
+        return static_cast<double>(report::wholeHppm(numbers.D));
     case BurdenColumn:
         return numbers.TaxBurden;
     default:

@@ -67,7 +67,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
                           : tr("Tax burden of one person (won) in the income range %1")
                                 .arg(engineText(RangeName(section + 1)).simplified());
     case ValueRole:
-        return horizontal ? QVariant(elasticityValue(section)) : QVariant();
+        return horizontal ? QVariant(ElasticityValue(section)) : QVariant();
     case BoundRole:
         // A range's bound follows the revenue's sign alone, so a row has one bound.
         return horizontal || !grid_ ? QVariant() : QVariant(boundName(numbersAt(section, 0).Bound));

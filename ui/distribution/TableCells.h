@@ -9,6 +9,8 @@
 #include "levora/conversions.h"
 #include "levora/estimation.h"
 #include "levora/model_tables.h"
+#include "levora/report/cells.h"
+#include "levora/report/result_row.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -16,7 +18,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <cmath>
 #include <string_view>
 
 namespace levora::distribution_ui {
@@ -45,16 +46,8 @@ inline QString engineText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QString boundName(BurdenBound bound) {
-    switch (bound) {
-    case BurdenBound::Upper:
-        return QStringLiteral("upper");
-    case BurdenBound::Lower:
-        return QStringLiteral("lower");
-    default:
-        return {};
-    }
-}
+/// A burden's bound as levora-estimate's `bound` column writes it.
+inline QString boundName(BurdenBound bound) { return engineText(report::boundName(bound)); }
 
 /// A burden in won as the tables show it: grouped in the locale, with "<"
 /// before an upper bound and ">" before a lower one, as the main window
@@ -73,17 +66,12 @@ inline QString burdenCellText(const EstimationNumbers& numbers) {
 }
 
 /// A progressivity or redistribution effect in hppm as the whole number the
-/// model rounds it to: the engine's value carries the last bit of its
-/// rounding (-1298.9999999999998 for -1299).
-inline double wholeHppm(double hppm) { return std::round(hppm); }
-
-inline QString hppmCellText(double hppm) { return QLocale().toString(static_cast<qlonglong>(wholeHppm(hppm))); }
-
-/// Elasticity position e (0..18) as a number: the list's text read back.
-inline double elasticityValue(int e) { return textToNumber(ElasticityName(e)).value_or(0); }
+/// model rounds it to (the engine's value carries the last bit of its
+/// rounding: -1298.9999999999998 for -1299), in the user's locale.
+inline QString hppmCellText(double hppm) { return QLocale().toString(report::wholeHppm(hppm)); }
 
 /// Elasticity position e in the user's locale: "0,3" in German.
-inline QString elasticityText(int e) { return QLocale().toString(elasticityValue(e)); }
+inline QString elasticityText(int e) { return QLocale().toString(ElasticityValue(e)); }
 
 /// What a cell of a range whose own tax exceeds its income adds for `role`:
 /// a warning colour that reads in light and dark themes alike, and words for

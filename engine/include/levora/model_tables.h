@@ -28,6 +28,9 @@ inline constexpr double IncomeBase = 41774.68 / 100;
 /// The text of elasticity e (0..18), as the elasticity list shows it: "-0.9" … "0.9".
 [[nodiscard]] std::string_view ElasticityName(int e);
 
+/// The elasticity e (0..18) stands for, the double its text reads as: -0.9 for 0, 0.5 for 14.
+[[nodiscard]] double ElasticityValue(int e);
+
 /// The text of range i (1..25), exactly 14 characters, as the range list shows
 /// it: "less than 1000", " 1000 to  1999", …, "39000 and more".
 [[nodiscard]] std::string_view RangeName(int i);

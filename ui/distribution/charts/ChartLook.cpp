@@ -17,7 +17,6 @@
 #include <QXYSeries>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -201,15 +200,8 @@ QString spacesKept(QString text) { return text.replace(QLatin1Char(' '), QChar::
 
 QString elasticityText(int e) { return fromEngine(ElasticityName(e)); }
 
-double elasticityValue(int e) {
-    const std::string_view text = ElasticityName(e);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 QString localElasticity(int e) {
-    return QLocale().toString(elasticityValue(e), 'f', QLocale::FloatingPointShortest);
+    return QLocale().toString(ElasticityValue(e), 'f', QLocale::FloatingPointShortest);
 }
 
 QString localRevenue(double revenue) {

@@ -66,9 +66,6 @@ void blankValueAxis(QValueAxis& axis);
 /// Elasticity position e (0..18) as the engine writes it.
 [[nodiscard]] QString elasticityText(int e);
 
-/// The value of elasticity position e (0..18).
-[[nodiscard]] double elasticityValue(int e);
-
 /// Elasticity position e (0..18) in the default locale ("-0,4" in German).
 [[nodiscard]] QString localElasticity(int e);
 

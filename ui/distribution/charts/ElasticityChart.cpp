@@ -63,9 +63,8 @@ void ElasticityChart::buildChart() {
     // The elasticities are labelled in the user's locale at their values.
     elasticityAxis_ = new QCategoryAxis;
     elasticityAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    elasticityAxis_->setRange(detail::elasticityValue(0) - axisMargin,
-                              detail::elasticityValue(ElasticityCount - 1) + axisMargin);
-    elasticityAxis_->setStartValue(detail::elasticityValue(0) - axisMargin);
+    elasticityAxis_->setRange(ElasticityValue(0) - axisMargin, ElasticityValue(ElasticityCount - 1) + axisMargin);
+    elasticityAxis_->setStartValue(ElasticityValue(0) - axisMargin);
     fitElasticityLabels(std::numeric_limits<qreal>::max());
     elasticityAxis_->setTitleText(tr("Elasticity"));
     hppmAxis_ = new QValueAxis;
@@ -99,7 +98,7 @@ void ElasticityChart::fitElasticityLabels(qreal plotWidth) {
     QList<qreal> values;
     for (int e = 0; e < ElasticityCount; ++e) {
         labels.append(detail::localElasticity(e));
-        values.append(detail::elasticityValue(e));
+        values.append(ElasticityValue(e));
     }
     // Steps that divide 9 label -0.9, 0 and 0.9.
     detail::fitAxisLabels(*elasticityAxis_, labels, values, plotWidth, {1, 3, 9});
@@ -120,7 +119,7 @@ void ElasticityChart::showProfile(const levora::ElasticityProfile& profile) {
     double highBurden = 0;
     for (std::size_t e = 0; e < profile.rows.size(); ++e) {
         const EstimationNumbers& numbers = profile.rows[e].numbers;
-        const double x = detail::elasticityValue(static_cast<int>(e));
+        const double x = ElasticityValue(static_cast<int>(e));
         progressivity.append({x, numbers.G});
         redistribution.append({x, numbers.D});
         burden.append({x, numbers.TaxBurden});

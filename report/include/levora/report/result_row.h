@@ -30,6 +30,9 @@ enum class Status {
 /// The status as it is written in a row: "ok", "not_a_number", …
 [[nodiscard]] std::string_view statusName(Status status);
 
+/// A burden's bound as the column `bound` writes it: "upper", "lower" or "".
+[[nodiscard]] std::string_view boundName(BurdenBound bound);
+
 /// The status in words, for a person: "the revenue is not a number", …
 [[nodiscard]] std::string_view statusMessage(Status status);
 
@@ -56,9 +59,6 @@ struct ResultRow {
 
 /// A rejected request, its inputs as given.
 [[nodiscard]] ResultRow rejectedRow(Status status, std::string revenue, std::string elasticity, std::string range);
-
-/// The value of elasticity position e: -0.9 for 0, 0.5 for 14.
-[[nodiscard]] double elasticityValue(int e);
 
 /// The number of columns of a row with its id, a batch's own columns not counted.
 inline constexpr std::size_t ColumnCount = 22;
