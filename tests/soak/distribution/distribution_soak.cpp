@@ -168,7 +168,7 @@ std::string DistributionSoak::run(long count) {
     while (taken_ < count && problems_.empty()) {
         takeAction();
     }
-    elapsed_ = std::chrono::steady_clock::now() - start;
+    elapsed_ += std::chrono::steady_clock::now() - start;
     return problems_.empty() ? std::string() : report();
 }
 

@@ -91,8 +91,8 @@ public:
     DistributionSoak(DistributionSoak&&) = delete;
     DistributionSoak& operator=(DistributionSoak&&) = delete;
 
-    /// Takes actions until `count` have been taken or one broke an invariant.
-    /// Returns the failure report, empty when every check held.
+    /// Takes actions until `count` have been taken in all or one broke an
+    /// invariant. Returns the failure report, empty when every check held.
     [[nodiscard]] std::string run(long count);
     /// How many times each action and each outcome came up, and the time.
     [[nodiscard]] std::string summary() const;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -86,7 +87,16 @@ TEST_F(DistributionSoakTest, RandomUserActionsKeepEveryViewTrue) {
     std::cout << "soak seed " << seed << ", " << actions
               << " actions (LEVORA_DISTRIBUTION_SOAK_SEED, LEVORA_DISTRIBUTION_SOAK_ACTIONS)" << std::endl;
     DistributionSoak soak(seed, distributionActions());
-    const std::string failure = soak.run(actions);
+    // A long run says how far it has come every 10 000 actions.
+    constexpr long Stretch = 10000;
+    std::string failure;
+    for (long done = 0; done < actions && failure.empty();) {
+        done = std::min(actions, done + Stretch);
+        failure = soak.run(done);
+        if (done < actions) {
+            std::cout << soak.summary().substr(0, soak.summary().find('\n') + 1) << std::flush;
+        }
+    }
     std::cout << soak.summary() << std::flush;
     if (!failure.empty()) {
         ADD_FAILURE() << failure;

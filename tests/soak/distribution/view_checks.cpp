@@ -373,7 +373,7 @@ Problems tableFileProblems(const DistributionSoak& soak, const Expected& expecte
     std::vector<double> burdens;
     if (json) {
         const QJsonArray rows = QJsonDocument::fromJson(content).object().value(QStringLiteral("rows")).toArray();
-        for (const QJsonValue& row : rows) {
+        for (const QJsonValue row : rows) {
             burdens.push_back(row.toObject().value(QStringLiteral("burden")).toDouble(NoBurden));
         }
     } else {
