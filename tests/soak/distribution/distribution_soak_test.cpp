@@ -31,7 +31,7 @@
 namespace levora::soak::distribution {
 namespace {
 
-/// Some 40 s in a RelWithDebInfo build on a two-core machine.
+/// Some 30 to 40 s in a RelWithDebInfo build on a two-core machine.
 constexpr long DefaultActions = 2000;
 
 std::optional<std::uint64_t> numberFromEnvironment(const char* variable) {
