@@ -58,6 +58,9 @@ QString bareNumber(QString text, Quantity quantity, BurdenBound& bound) {
 
 } // namespace
 
+// Today's cells and labels hold texts only; where a cell also carries its
+// exact number in a role of its own, the tables' checks may read that and
+// this reading remains for what the user sees.
 std::optional<ShownNumber> readNumber(const QString& text, Quantity quantity) {
     if (quantity == Quantity::Name) {
         return std::nullopt;
