@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <iomanip>
@@ -462,6 +463,23 @@ std::string Soak::summary() const {
 }
 
 std::string name(const QObject& object) { return object.objectName().toStdString(); }
+
+void changeWindowState(Soak& soak, toolkit::Form& window, int state) {
+    if (soak.random().oneIn(2)) {
+        soak.note("WindowState = " + std::to_string(state));
+        window.setWindowState(state);
+    } else {
+        soak.note("by the window system");
+        if (state == 1) {
+            window.windowHandle()->showMinimized();
+        } else {
+            window.windowHandle()->showNormal();
+        }
+    }
+    if (state == 0) {
+        window.activateWindow();
+    }
+}
 
 void resetWindowFlags() {
     ui::MapWindowLoaded = 0;

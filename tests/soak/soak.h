@@ -163,6 +163,11 @@ private:
     std::chrono::steady_clock::duration elapsed_{};
 };
 
+/// Minimizes (1) or restores (0) a window, at random through its WindowState
+/// or through the window system; a restored window is activated, as a window
+/// manager does.
+void changeWindowState(Soak& soak, toolkit::Form& window, int state);
+
 /// Sets the window flags as a fresh run of the program has them.
 void resetWindowFlags();
 

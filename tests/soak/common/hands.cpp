@@ -2,9 +2,6 @@
 #include "hands.h"
 
 #include "random.h"
-#include "soak.h"
-
-#include "levora/toolkit/form.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -14,7 +11,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <string>
 
 namespace levora::soak {
 
@@ -81,23 +77,6 @@ void type(QWindow& window, const QString& text) {
 void paste(QWindow& window, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     press(window, QKeySequence::Paste);
-}
-
-void changeWindowState(Soak& soak, toolkit::Form& window, int state) {
-    if (soak.random().oneIn(2)) {
-        soak.note("WindowState = " + std::to_string(state));
-        window.setWindowState(state);
-    } else {
-        soak.note("by the window system");
-        if (state == 1) {
-            window.windowHandle()->showMinimized();
-        } else {
-            window.windowHandle()->showNormal();
-        }
-    }
-    if (state == 0) {
-        window.activateWindow();
-    }
 }
 
 } // namespace levora::soak

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The soak user's mouse and keyboard. Clicks and key presses go through the
-// window system as real ones do: a click lands on whatever lies at its point
-// of a window, a window that a modal dialog blocks does not get it, and a key
-// reaches the window that has the keyboard focus.
+// A soak user's mouse and keyboard, shared by the soaks of both programs.
+// Clicks and key presses go through the window system as real ones do: a
+// click lands on whatever lies at its point of a window, a window that a
+// modal dialog blocks does not get it, and a key reaches the window that has
+// the keyboard focus.
 
 #include <QKeySequence>
 #include <QPoint>
@@ -13,14 +14,9 @@
 class QWidget;
 class QWindow;
 
-namespace levora::toolkit {
-class Form;
-}
-
 namespace levora::soak {
 
 class Random;
-class Soak;
 
 /// A random point inside a widget, in its coordinates, two pixels clear of
 /// its edges where it is large enough.
@@ -52,10 +48,5 @@ void type(QWindow& window, const QString& text);
 
 /// Puts text on the clipboard and pastes it.
 void paste(QWindow& window, const QString& text);
-
-/// Minimizes (1) or restores (0) a window, at random through its WindowState
-/// or through the window system; a restored window is activated, as a window
-/// manager does.
-void changeWindowState(Soak& soak, toolkit::Form& window, int state);
 
 } // namespace levora::soak
