@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -156,9 +157,15 @@ void DistributionSoak::record(const std::vector<std::string>& found) {
     }
 }
 
-void DistributionSoak::focus(QWidget& widget) const {
-    if (!window_->isActiveWindow()) {
-        QApplication::setActiveWindow(window_.get());
+void DistributionSoak::focus(QWidget& widget) {
+    // The window system activates a window in an event of its own, after the
+    // window is shown or a dialog over it closes: keys and mnemonics reach
+    // the window only once it has come.
+    if (QGuiApplication::focusWindow() != window_->windowHandle()) {
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_.get())) {
+            fail("the window does not become active");
+        }
     }
     widget.setFocus(Qt::MouseFocusReason);
 }
@@ -228,7 +235,13 @@ void DistributionSoak::pollForDialog() {
     if (dialog == nullptr) {
         return;
     }
-    if (dialog != lastDialog_) {
+    // Before a chart's picture is written the window asks for its width: the
+    // user takes the width offered, and the export goes on.
+    if (auto* width = qobject_cast<QInputDialog*>(dialog); width != nullptr && dialog != lastDialog_) {
+        lastDialog_ = dialog;
+        pollsOfDialog_ = 0;
+        note("the width " + std::to_string(width->intValue()) + " taken");
+    } else if (dialog != lastDialog_) {
         lastDialog_ = dialog;
         pollsOfDialog_ = 0;
         const auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -247,6 +260,10 @@ void DistributionSoak::pollForDialog() {
 // A message box closes by Enter, by Esc, by a click on its button or by the
 // window system's close button.
 void DistributionSoak::closeDialog(QWidget& dialog) {
+    if (qobject_cast<QInputDialog*>(&dialog) != nullptr) {
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     switch (random_.below(4)) {
     case 0:

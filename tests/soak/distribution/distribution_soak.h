@@ -125,7 +125,7 @@ public:
     void count(const std::string& outcome) { ++outcomes_[outcome]; }
     /// Gives the keyboard focus to the window, as a window manager does for
     /// the window in front, and to `widget` in it, as a click would.
-    void focus(QWidget& widget) const;
+    void focus(QWidget& widget);
 
 private:
     struct Step;
