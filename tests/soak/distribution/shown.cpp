@@ -3,8 +3,7 @@
 
 #include "ElasticityTableModel.h"
 #include "RangeTableModel.h"
-
-#include "levora/model_tables.h"
+#include "TableCells.h"
 
 #include <QAbstractItemModel>
 #include <QBarSeries>
@@ -15,9 +14,7 @@
 #include <QLineSeries>
 #include <QLocale>
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace levora::soak::distribution {
 
@@ -29,60 +26,33 @@ using distribution_ui::RangeTableModel;
 // Half a unit of the last digit of a number written with `decimals` decimals.
 double halfStepOf(qsizetype decimals) { return 0.5 * std::pow(10.0, -static_cast<double>(decimals)); }
 
-// The text without what marks its unit or its bound: today's cells write a
-// burden as the classic labels do ("<67.", "609.") and an hppm value with
-// its unit ("1124 hppm.").
-QString bareNumber(QString text, Quantity quantity, BurdenBound& bound) {
-    text = text.trimmed();
-    if (quantity == Quantity::Revenue) {
-        // "Revenue used: 100"
-        text = text.section(QLatin1Char(' '), -1);
-    }
-    if (quantity == Quantity::Hppm && text.endsWith(QLatin1String(" hppm."))) {
-        text.chop(6);
-    }
-    if (quantity == Quantity::Burden) {
-        if (text.startsWith(QLatin1Char('<'))) {
-            bound = BurdenBound::Upper;
-            text.remove(0, 1);
-        } else if (text.startsWith(QLatin1Char('>'))) {
-            bound = BurdenBound::Lower;
-            text.remove(0, 1);
-        }
-        if (text.endsWith(QLatin1Char('.'))) {
-            text.chop(1);
-        }
-    }
-    return text;
-}
-
 } // namespace
 
-// Today's cells and labels hold texts only; where a cell also carries its
-// exact number in a role of its own, the tables' checks may read that and
-// this reading remains for what the user sees.
 std::optional<ShownNumber> readNumber(const QString& text, Quantity quantity) {
-    if (quantity == Quantity::Name) {
-        return std::nullopt;
+    QString number = text.trimmed();
+    if (quantity == Quantity::Revenue) {
+        // "Revenue used: 100"
+        number = number.section(QLatin1Char(' '), -1);
     }
-    ShownNumber shown;
-    const QString number = bareNumber(text, quantity, shown.bound);
     const QLocale locale;
     bool ok = false;
+    ShownNumber shown;
     shown.value = locale.toDouble(number, &ok);
     if (!ok || number.isEmpty()) {
         return std::nullopt;
     }
+    // Whole hppm are the engine's number rounded by the model itself: no step.
     const qsizetype point = number.indexOf(locale.decimalPoint());
-    shown.halfStep = halfStepOf(point < 0 ? 0 : number.size() - point - locale.decimalPoint().size());
+    shown.halfStep = quantity == Quantity::Hppm
+                         ? 0
+                         : halfStepOf(point < 0 ? 0 : number.size() - point - locale.decimalPoint().size());
     return shown;
 }
 
-bool shows(const ShownNumber& shown, double exact, BurdenBound bound) {
+bool shows(const ShownNumber& shown, double exact) {
     // The shown digits are the exact number rounded; the last bit of the
     // rounding may fall either way.
-    const double allowed = shown.halfStep * (1 + 1e-9) + std::abs(exact) * 1e-15;
-    return shown.bound == bound && std::abs(shown.value - exact) <= allowed;
+    return std::abs(shown.value - exact) <= shown.halfStep * (1 + 1e-9) + std::abs(exact) * 1e-15;
 }
 
 Measure rangeTableColumn(int column) {
@@ -111,30 +81,27 @@ Measure elasticityTableColumn(int column) {
     }
 }
 
-Quantity quantityOf(Measure measure) {
-    switch (measure) {
-    case Measure::RangeName:
-        return Quantity::Name;
-    case Measure::Income:
-        return Quantity::Income;
-    case Measure::Burden:
-        return Quantity::Burden;
-    case Measure::TaxRate:
-        return Quantity::TaxRate;
-    case Measure::Elasticity:
-        return Quantity::Elasticity;
-    default:
-        return Quantity::Hppm;
-    }
-}
-
-// A copied cell holds what the cell shows.
-std::optional<ShownNumber> readCopied(const QString& text, Quantity quantity) {
-    return readNumber(text, quantity);
-}
-
 QString cellText(const QAbstractItemModel& model, int row, int column) {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+std::optional<double> cellValue(const QAbstractItemModel& model, int row, int column) {
+    const QVariant value = model.data(model.index(row, column), distribution_ui::ValueRole);
+    return value.isValid() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+QString cellBound(const QAbstractItemModel& model, int row, int column) {
+    return model.data(model.index(row, column), distribution_ui::BoundRole).toString();
+}
+
+QString boundText(BurdenBound bound) { return distribution_ui::boundName(bound); }
+
+std::optional<double> readCopied(const QString& text) {
+    QString number = text;
+    number.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    bool ok = false;
+    const double value = number.toDouble(&ok); // the C locale's digits and point
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 QString labelText(const QLabel& label) { return label.text(); }
@@ -162,6 +129,7 @@ RangeChartShows rangeChartShows(const QChartView& chart) {
 ProfileChartShows profileChartShows(const QChartView& chart) {
     ProfileChartShows shows;
     shows.title = chart.chart()->title();
+    // The series in the order the chart adds them.
     const QList<QAbstractSeries*> series = chart.chart()->series();
     if (auto* line = qobject_cast<QLineSeries*>(series.value(0))) {
         shows.progressivity = line->points();
@@ -169,14 +137,10 @@ ProfileChartShows profileChartShows(const QChartView& chart) {
     if (auto* line = qobject_cast<QLineSeries*>(series.value(1))) {
         shows.redistribution = line->points();
     }
+    if (auto* line = qobject_cast<QLineSeries*>(series.value(2))) {
+        shows.burden = line->points();
+    }
     return shows;
-}
-
-double elasticityValue(int e) {
-    const std::string_view name = ElasticityName(e);
-    double value = 0;
-    std::from_chars(name.data(), name.data() + name.size(), value);
-    return value;
 }
 
 } // namespace levora::soak::distribution

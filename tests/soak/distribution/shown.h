@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// How the soak reads what Levora Distribution shows: the tables' cells, the
-// summary, a copied cell, the charts' series and titles, each as numbers to
-// set against the engine's. Every reading of what a view shows lives in this
+// How the soak reads what Levora Distribution shows: the tables' cells (their
+// numbers and bounds as the cells give them to code), the summary, a copied
+// cell, the charts' series and titles, each as numbers to set against the
+// engine's. Every reading of what a view shows lives in this
 // file, so that a change of how the window shows its numbers is followed
 // here alone.
 
@@ -22,30 +23,28 @@ class QLabel;
 
 namespace levora::soak::distribution {
 
-/// What a number on screen stands for; it decides how its text is read.
+/// What a number in a label or a copy's title stands for; it decides how
+/// far the exact number may lie from its text.
 enum class Quantity {
-    Name,       ///< a range's name: a text, no number
-    Income,     ///< a range's income, in won
-    Burden,     ///< a tax burden in won, perhaps a bound
-    TaxRate,    ///< a tax rate in percent
-    Hppm,       ///< progressivity or redistribution, in hppm
+    TaxRate,    ///< a tax rate in percent, rounded to the decimals shown
+    Hppm,       ///< progressivity or redistribution, in whole hppm
     Elasticity, ///< an elasticity
     Revenue,    ///< the revenue, in hundreds of millions of won
 };
 
-/// A number read from a view: its value, how far the exact number may lie
-/// from it (half a unit of its last shown digit), and whether it is a bound.
+/// A number read from a label's text: its value and how far the exact number
+/// may lie from it (half a unit of its last shown digit; none for whole hppm).
 struct ShownNumber {
     double value = 0;
     double halfStep = 0;
-    BurdenBound bound = BurdenBound::None;
 };
 
-/// Reads a text shown as `quantity`; nothing when it is no such number.
+/// Reads a label's text, in the user's locale, as `quantity`; nothing when
+/// it is no such number.
 [[nodiscard]] std::optional<ShownNumber> readNumber(const QString& text, Quantity quantity);
 
-/// Whether a shown number stands for `exact` (and its bound, for a burden).
-[[nodiscard]] bool shows(const ShownNumber& shown, double exact, BurdenBound bound = BurdenBound::None);
+/// Whether a shown number stands for `exact`.
+[[nodiscard]] bool shows(const ShownNumber& shown, double exact);
 
 /// What a column of a table shows of a range's estimation.
 enum class Measure { RangeName, Income, Burden, TaxRate, Progressivity, Redistribution, Elasticity };
@@ -54,13 +53,22 @@ enum class Measure { RangeName, Income, Burden, TaxRate, Progressivity, Redistri
 /// tables (every cell of the grid is a burden), and how its text is read.
 [[nodiscard]] Measure rangeTableColumn(int column);
 [[nodiscard]] Measure elasticityTableColumn(int column);
-[[nodiscard]] Quantity quantityOf(Measure measure);
 
-/// Reads a cell as a spreadsheet gets it from the clipboard.
-[[nodiscard]] std::optional<ShownNumber> readCopied(const QString& text, Quantity quantity);
-
-/// A cell's text, as shown and as copied.
+/// A cell's text, as shown.
 [[nodiscard]] QString cellText(const QAbstractItemModel& model, int row, int column);
+
+/// A cell's number as the cell gives it to code (ValueRole), in its column's
+/// unit; nothing for a cell without one.
+[[nodiscard]] std::optional<double> cellValue(const QAbstractItemModel& model, int row, int column);
+
+/// A burden cell's bound as the cell gives it (BoundRole): "upper", "lower" or "".
+[[nodiscard]] QString cellBound(const QAbstractItemModel& model, int row, int column);
+
+/// A bound as the cells, the copies and the exported files name it.
+[[nodiscard]] QString boundText(BurdenBound bound);
+
+/// Reads a copied number: the locale's decimal separator, no group separator.
+[[nodiscard]] std::optional<double> readCopied(const QString& text);
 
 /// A label's text, and whether it is shown in its window.
 [[nodiscard]] QString labelText(const QLabel& label);
@@ -79,17 +87,16 @@ struct RangeChartShows {
 };
 
 /// What the "By elasticity" chart shows: the progressivity and the
-/// redistribution effect (hppm) at each elasticity.
+/// redistribution effect (hppm), and the chosen range's tax burden (won), at
+/// each elasticity.
 struct ProfileChartShows {
     QList<QPointF> progressivity;
     QList<QPointF> redistribution;
+    QList<QPointF> burden;
     QString title;
 };
 
 [[nodiscard]] RangeChartShows rangeChartShows(const QChartView& chart);
 [[nodiscard]] ProfileChartShows profileChartShows(const QChartView& chart);
-
-/// The x value of elasticity position e on the elasticity chart's axis.
-[[nodiscard]] double elasticityValue(int e);
 
 } // namespace levora::soak::distribution

@@ -6,6 +6,7 @@
 #include "shown.h"
 
 #include "levora/model_tables.h"
+#include "levora/report/cells.h"
 
 #include <QAbstractItemModel>
 #include <QChartView>
@@ -35,7 +36,8 @@ constexpr double NoBurden = -1e300;
 
 std::string text(const QString& shown) { return quoted(shown); }
 
-// The number a measure of range position p under elasticity position e is.
+// The number a measure of range position p under elasticity position e is,
+// in the unit of its column.
 double exactOf(Measure measure, const Estimation& row, int p, int e) {
     switch (measure) {
     case Measure::Income:
@@ -45,27 +47,19 @@ double exactOf(Measure measure, const Estimation& row, int p, int e) {
     case Measure::TaxRate:
         return row.numbers.TaxRate * 100;
     case Measure::Progressivity:
-        return row.numbers.G;
+        return static_cast<double>(report::wholeHppm(row.numbers.G));
     case Measure::Redistribution:
-        return row.numbers.D;
+        return static_cast<double>(report::wholeHppm(row.numbers.D));
     case Measure::Elasticity:
-        return elasticityValue(e);
+        return ElasticityValue(e);
     default:
         return 0;
     }
 }
 
-// Whether a cell's text stands for its measure of the row: a range's name
-// as the engine writes it, any other measure as its number.
-bool cellShows(const QString& shown, Measure measure, const Estimation& row, int p, int e, bool copied) {
-    if (measure == Measure::RangeName) {
-        return shown ==
-               QString::fromUtf8(RangeName(p + 1).data(), static_cast<qsizetype>(RangeName(p + 1).size()));
-    }
-    const Quantity quantity = quantityOf(measure);
-    const std::optional<ShownNumber> number = copied ? readCopied(shown, quantity) : readNumber(shown, quantity);
-    const BurdenBound bound = measure == Measure::Burden ? row.numbers.Bound : BurdenBound::None;
-    return number && shows(*number, exactOf(measure, row, p, e), bound);
+QString rangeName(int p) {
+    const std::string_view name = RangeName(p + 1);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The estimation behind cell (row, column) of a view, with its range and
@@ -112,14 +106,19 @@ void checkTable(int view, const QAbstractItemModel& model, const Expected& expec
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {
             const CellSource source = sourceOf(view, expected, row, column);
-            const QString shown = cellText(model, row, column);
-            if (!cellShows(shown, source.measure, *source.row, source.p, source.e, false)) {
+            const bool burden = source.measure == Measure::Burden;
+            const bool right =
+                source.measure == Measure::RangeName
+                    ? cellText(model, row, column) == rangeName(source.p)
+                    : cellValue(model, row, column) == exactOf(source.measure, *source.row, source.p, source.e) &&
+                          cellBound(model, row, column) ==
+                              (burden ? boundText(source.row->numbers.Bound) : QString());
+            if (!right) {
                 problems.push_back(
                     name + "'s cell (" + std::to_string(row) + ", " + std::to_string(column) + ") shows " +
-                    text(shown) + " where the engine gives " +
-                    (source.measure == Measure::Burden
-                         ? source.row->BurdenText
-                         : std::to_string(exactOf(source.measure, *source.row, source.p, source.e))));
+                    text(cellText(model, row, column)) + " where the engine gives " +
+                    (burden ? source.row->BurdenText
+                            : std::to_string(exactOf(source.measure, *source.row, source.p, source.e))));
                 return;
             }
         }
@@ -212,19 +211,22 @@ void checkRangeChart(const QChartView& chart, const Expected& expected, Problems
 void checkProfileChart(const QChartView& chart, const Expected& expected, Problems& problems) {
     const ProfileChartShows shown = profileChartShows(chart);
     if (!expected.profile) {
-        if (!shown.progressivity.isEmpty() || !shown.redistribution.isEmpty()) {
+        if (!shown.progressivity.isEmpty() || !shown.redistribution.isEmpty() || !shown.burden.isEmpty()) {
             problems.emplace_back("the elasticity chart shows numbers for a rejected revenue");
         }
         return;
     }
     const auto& rows = expected.profile->rows;
-    bool right = shown.progressivity.size() == ElasticityCount && shown.redistribution.size() == ElasticityCount;
+    bool right = shown.progressivity.size() == ElasticityCount && shown.redistribution.size() == ElasticityCount &&
+                 shown.burden.size() == ElasticityCount;
     for (int e = 0; right && e < ElasticityCount; ++e) {
         const EstimationNumbers& numbers = rows.at(static_cast<std::size_t>(e)).numbers;
         const QPointF g = shown.progressivity.at(e);
         const QPointF d = shown.redistribution.at(e);
-        right = near(g.x(), elasticityValue(e)) && near(d.x(), elasticityValue(e)) && near(g.y(), numbers.G) &&
-                near(d.y(), numbers.D);
+        const QPointF b = shown.burden.at(e);
+        right = near(g.x(), ElasticityValue(e)) && near(d.x(), ElasticityValue(e)) &&
+                near(b.x(), ElasticityValue(e)) && near(g.y(), numbers.G) && near(d.y(), numbers.D) &&
+                near(b.y(), numbers.TaxBurden);
     }
     if (!right) {
         problems.push_back("the elasticity chart's points are not the engine's for range " +
@@ -269,11 +271,21 @@ Problems viewProblems(const DistributionSoak& soak, const Expected& expected,
     };
     checkLabel(label("averageTaxRateValue"), Quantity::TaxRate,
                summary([](const Distribution& d) { return d.AverageTaxRate * 100; }), problems);
-    checkLabel(label("progressivityValue"), Quantity::Hppm, summary([](const Distribution& d) { return d.G; }),
+    checkLabel(label("progressivityValue"), Quantity::Hppm,
+               summary([](const Distribution& d) { return static_cast<double>(report::wholeHppm(d.G)); }),
                problems);
-    checkLabel(label("redistributionValue"), Quantity::Hppm, summary([](const Distribution& d) { return d.D; }),
+    checkLabel(label("redistributionValue"), Quantity::Hppm,
+               summary([](const Distribution& d) { return static_cast<double>(report::wholeHppm(d.D)); }),
                problems);
     checkVerdictLine(soak, expected, messages, problems);
+    const bool taxExceedsIncome =
+        expected.ranges && std::ranges::any_of(expected.ranges->rows,
+                                               [](const Estimation& row) { return row.numbers.TaxExceedsIncome; });
+    if (const QLabel* warning = label("taxExceedsIncomeMessage");
+        warning == nullptr || labelShown(*warning) != taxExceedsIncome) {
+        problems.emplace_back(taxExceedsIncome ? "no warning says that a tax exceeds its income"
+                                               : "a warning says that a tax exceeds its income");
+    }
     // A chart out of sight may hold old numbers until its view is chosen.
     if (const QChartView* chart = soak.currentChart()) {
         if (soak.view() == 0) {
@@ -319,12 +331,12 @@ Problems copyProblems(const DistributionSoak& soak, const Expected& expected, co
     bool namesInput = view == 2;
     for (const QString& part : titleParts(lines.constFirst())) {
         const QString last = part.section(QLatin1Char(' '), -1);
-        const std::optional<ShownNumber> number = readCopied(last, Quantity::Revenue);
+        const std::optional<ShownNumber> number = readNumber(last, Quantity::Revenue);
         namesRevenue = namesRevenue || (number && shows(*number, *expected.revenue));
         if (view == 0) {
-            const std::optional<ShownNumber> elasticity = readCopied(last, Quantity::Elasticity);
+            const std::optional<ShownNumber> elasticity = readNumber(last, Quantity::Elasticity);
             namesInput = namesInput ||
-                         (elasticity && shows(*elasticity, elasticityValue(expected.ranges->ElasticityPosition)));
+                         (elasticity && shows(*elasticity, ElasticityValue(expected.ranges->ElasticityPosition)));
         } else if (view == 1) {
             const std::string_view range = RangeName(expected.profile->RangePosition + 1);
             namesInput =
@@ -334,28 +346,49 @@ Problems copyProblems(const DistributionSoak& soak, const Expected& expected, co
     if (!namesRevenue || !namesInput) {
         problems.push_back("the copy's title " + quoted(lines.constFirst()) + " does not name its inputs");
     }
+    // The grid's rows begin with the range's name and the bound of its
+    // burdens; elsewhere a bound column follows the burden column.
     const bool rowHeaders = view == 2;
+    const auto bounded = [view](int column) {
+        return view != 2 &&
+               (view == 0 ? rangeTableColumn(column) : elasticityTableColumn(column)) == Measure::Burden;
+    };
+    const auto boundColumns = std::ranges::count_if(columns, bounded);
     auto line = std::next(lines.cbegin(), 2);
     for (const int row : rows) {
         const QStringList copiedCells = (line++)->split(QLatin1Char('\t'));
-        if (copiedCells.size() != static_cast<qsizetype>(columns.size()) + (rowHeaders ? 1 : 0)) {
+        if (copiedCells.size() != static_cast<qsizetype>(columns.size()) + boundColumns + (rowHeaders ? 2 : 0)) {
             problems.push_back("copied row " + std::to_string(row) + " has " + std::to_string(copiedCells.size()) +
                                " cells");
             return problems;
         }
-        if (rowHeaders && !cellShows(copiedCells.constFirst(), Measure::RangeName, {}, row, 0, true)) {
-            problems.push_back("copied row " + std::to_string(row) + " is headed " +
-                               quoted(copiedCells.constFirst()));
+        if (rowHeaders) {
+            // One bound for the row, which must hold for its burden at every elasticity.
+            const bool oneBound =
+                std::ranges::all_of(expected.grid->byElasticity, [&](const Distribution& ranges) {
+                    return copiedCells.at(1) ==
+                           boundText(ranges.rows.at(static_cast<std::size_t>(row)).numbers.Bound);
+                });
+            if (copiedCells.constFirst() != rangeName(row) || !oneBound) {
+                problems.push_back("copied row " + std::to_string(row) + " is headed " +
+                                   quoted(copiedCells.mid(0, 2).join(QLatin1Char('\t'))));
+            }
         }
-        int at = rowHeaders ? 1 : 0;
+        int at = rowHeaders ? 2 : 0;
         for (const int column : columns) {
             const QString& cell = copiedCells.at(at++);
+            const QString bound = bounded(column) ? copiedCells.at(at++) : QString();
             const bool selected = cells.empty() || cells.contains({row, column});
             const CellSource source = sourceOf(view, expected, row, column);
-            if (selected ? !cellShows(cell, source.measure, *source.row, source.p, source.e, true)
-                         : !cell.isEmpty()) {
+            const bool right =
+                !selected ? cell.isEmpty() && bound.isEmpty()
+                : source.measure == Measure::RangeName
+                    ? cell == rangeName(source.p)
+                    : readCopied(cell) == exactOf(source.measure, *source.row, source.p, source.e) &&
+                          bound == (bounded(column) ? boundText(source.row->numbers.Bound) : QString());
+            if (!right) {
                 problems.push_back("copied cell (" + std::to_string(row) + ", " + std::to_string(column) +
-                                   ") holds " + quoted(cell));
+                                   ") holds " + quoted(cell) + (bounded(column) ? " " + quoted(bound) : ""));
                 return problems;
             }
         }
