@@ -234,11 +234,14 @@ void checkProfileChart(const QChartView& chart, const Expected& expected, Proble
     }
 }
 
-std::vector<double> expectedBurdens(int view, const Expected& expected) {
-    std::vector<double> burdens;
+// A burden with its bound, as a file's columns `burden` and `bound` write it.
+using Burden = std::pair<double, QString>;
+
+std::vector<Burden> expectedBurdens(int view, const Expected& expected) {
+    std::vector<Burden> burdens;
     const auto add = [&burdens](const std::vector<Estimation>& rows) {
         for (const Estimation& row : rows) {
-            burdens.push_back(row.numbers.TaxBurden);
+            burdens.emplace_back(row.numbers.TaxBurden, boundText(row.numbers.Bound));
         }
     };
     if (view == 0) {
@@ -403,28 +406,31 @@ Problems tableFileProblems(const DistributionSoak& soak, const Expected& expecte
         return {"the table file " + quoted(path) + " was not written"};
     }
     const QByteArray content = file.readAll();
-    std::vector<double> burdens;
+    std::vector<Burden> burdens;
     if (json) {
         const QJsonArray rows = QJsonDocument::fromJson(content).object().value(QStringLiteral("rows")).toArray();
         for (const QJsonValue row : rows) {
-            burdens.push_back(row.toObject().value(QStringLiteral("burden")).toDouble(NoBurden));
+            burdens.emplace_back(row.toObject().value(QStringLiteral("burden")).toDouble(NoBurden),
+                                 row.toObject().value(QStringLiteral("bound")).toString());
         }
     } else {
         QList<QByteArray> lines = content.split('\n');
         while (!lines.isEmpty() && lines.constLast().isEmpty()) {
             lines.removeLast();
         }
-        const qsizetype column = lines.isEmpty() ? -1 : lines.constFirst().split(',').indexOf("burden");
+        const QList<QByteArray> names = lines.isEmpty() ? QList<QByteArray>() : lines.constFirst().split(',');
+        const qsizetype column = names.indexOf("burden");
         for (qsizetype i = 1; column >= 0 && i < lines.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).split(',');
             bool ok = false;
-            const double burden = lines.at(i).split(',').value(column).toDouble(&ok);
-            burdens.push_back(ok ? burden : NoBurden);
+            const double burden = fields.value(column).toDouble(&ok);
+            burdens.emplace_back(ok ? burden : NoBurden, QString::fromUtf8(fields.value(names.indexOf("bound"))));
         }
     }
     std::sort(burdens.begin(), burdens.end());
     if (burdens != expectedBurdens(soak.view(), expected)) {
         return {"the table file " + quoted(path) + " holds " + std::to_string(burdens.size()) +
-                " burdens that are not the engine's"};
+                " burdens and bounds that are not the engine's"};
     }
     return {};
 }
