@@ -50,7 +50,7 @@ struct ShownNumber {
 enum class Measure { RangeName, Income, Burden, TaxRate, Progressivity, Redistribution, Elasticity };
 
 /// The measure of each column of the "By income range" and "By elasticity"
-/// tables (every cell of the grid is a burden), and how its text is read.
+/// tables (every cell of the grid is a burden).
 [[nodiscard]] Measure rangeTableColumn(int column);
 [[nodiscard]] Measure elasticityTableColumn(int column);
 
