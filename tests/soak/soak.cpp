@@ -29,7 +29,6 @@ namespace {
 constexpr std::size_t LoggedActions = 20;
 /// A dialog that has taken this many actions and is still up will not close.
 constexpr int MostActionsPerDialog = 60;
-constexpr qsizetype LongestQuote = 40;
 
 std::string_view verdictName(RequestVerdict verdict) {
     switch (verdict) {
@@ -50,24 +49,6 @@ std::string_view verdictName(RequestVerdict verdict) {
 }
 
 } // namespace
-
-std::string quoted(const QString& text) {
-    std::string quote = "\"";
-    for (const QChar c : text.left(LongestQuote)) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\')) {
-            quote += static_cast<char>(c.unicode());
-        } else {
-            std::ostringstream escape;
-            escape << "\\u" << std::hex << std::setw(4) << std::setfill('0') << static_cast<unsigned>(c.unicode());
-            quote += escape.str();
-        }
-    }
-    quote += '"';
-    if (text.size() > LongestQuote) {
-        quote += "... (" + std::to_string(text.size()) + " characters)";
-    }
-    return quote;
-}
 
 /// One action as it is taken: what it expects, what the windows held before
 /// it, and what it led to.

@@ -14,6 +14,7 @@
 
 #include "checks.h"
 #include "random.h"
+#include "run_support.h"
 
 #include "main/Form1.h"
 
@@ -170,10 +171,6 @@ void changeWindowState(Soak& soak, toolkit::Form& window, int state);
 
 /// Sets the window flags as a fresh run of the program has them.
 void resetWindowFlags();
-
-/// A text for the log: printable ASCII as it is, anything else escaped, and
-/// a long text cut short with its length.
-[[nodiscard]] std::string quoted(const QString& text);
 
 /// An object's name for the log.
 [[nodiscard]] std::string name(const QObject& object);

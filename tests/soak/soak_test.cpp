@@ -41,44 +41,6 @@ namespace {
 /// Some 30 to 50 s in a RelWithDebInfo build on a two-core machine.
 constexpr long DefaultActions = 25000;
 
-std::optional<std::uint64_t> numberFromEnvironment(const char* variable) {
-    const QByteArray text = qgetenv(variable);
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qulonglong number = text.toULongLong(&ok);
-    if (!ok) {
-        ADD_FAILURE() << variable << " is no whole number: " << text.constData();
-        return std::nullopt;
-    }
-    return number;
-}
-
-/// Drops the two warnings the offscreen platform gives on every popup, which
-/// would bury the soak's own output; every other message passes.
-class QuietPopups {
-public:
-    QuietPopups() { previous() = qInstallMessageHandler(&QuietPopups::handle); }
-    ~QuietPopups() { qInstallMessageHandler(previous()); }
-    QuietPopups(const QuietPopups&) = delete;
-    QuietPopups& operator=(const QuietPopups&) = delete;
-    QuietPopups(QuietPopups&&) = delete;
-    QuietPopups& operator=(QuietPopups&&) = delete;
-
-private:
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message != QLatin1String("This plugin does not support raise()") &&
-            message != QLatin1String("This plugin does not support grabbing the keyboard")) {
-            previous()(type, context, message);
-        }
-    }
-};
-
 class SoakTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -87,7 +49,7 @@ protected:
         resetWindowFlags();
     }
 
-    QuietPopups quiet;
+    QuietPlatform quiet;
 };
 
 TEST_F(SoakTest, RandomUserActionsKeepEveryInvariant) {

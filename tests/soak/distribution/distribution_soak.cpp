@@ -26,7 +26,6 @@ namespace levora::soak::distribution {
 namespace {
 
 constexpr std::size_t LoggedActions = 20;
-constexpr qsizetype LongestQuote = 40;
 /// A message box still up after this many attempts to close it will not close.
 constexpr int MostClosingAttempts = 8;
 /// Widgets made on first use (a tool tip, a list's popup) may add top-level
@@ -41,24 +40,6 @@ T& child(const QWidget& window, const char* name) {
 }
 
 } // namespace
-
-std::string quoted(const QString& text) {
-    std::string quote = "\"";
-    for (const QChar c : text.left(LongestQuote)) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\')) {
-            quote += static_cast<char>(c.unicode());
-        } else {
-            std::ostringstream escape;
-            escape << "\\u" << std::hex << std::setw(4) << std::setfill('0') << static_cast<unsigned>(c.unicode());
-            quote += escape.str();
-        }
-    }
-    quote += '"';
-    if (text.size() > LongestQuote) {
-        quote += "... (" + std::to_string(text.size()) + " characters)";
-    }
-    return quote;
-}
 
 /// One action as it is taken: what it expects, what the inputs held before
 /// it, and the message boxes it brought up.

@@ -12,6 +12,7 @@
 // with the same seed and number of actions.
 
 #include "random.h"
+#include "run_support.h"
 
 #include "DistributionWindow.h"
 
@@ -192,9 +193,5 @@ private:
 
 /// The action table.
 [[nodiscard]] std::vector<Action> distributionActions();
-
-/// A text for the log: printable ASCII as it is, anything else escaped, and
-/// a long text cut short with its length.
-[[nodiscard]] std::string quoted(const QString& text);
 
 } // namespace levora::soak::distribution

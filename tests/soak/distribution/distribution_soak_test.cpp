@@ -34,45 +34,6 @@ namespace {
 /// Some 30 to 40 s in a RelWithDebInfo build on a two-core machine.
 constexpr long DefaultActions = 2000;
 
-std::optional<std::uint64_t> numberFromEnvironment(const char* variable) {
-    const QByteArray text = qgetenv(variable);
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qulonglong number = text.toULongLong(&ok);
-    if (!ok) {
-        ADD_FAILURE() << variable << " is no whole number: " << text.constData();
-        return std::nullopt;
-    }
-    return number;
-}
-
-/// Drops the warnings the offscreen platform gives for every dialog and
-/// popup, which would bury the soak's own output; every other message passes.
-class QuietPlatform {
-public:
-    QuietPlatform() { previous() = qInstallMessageHandler(&QuietPlatform::handle); }
-    ~QuietPlatform() { qInstallMessageHandler(previous()); }
-    QuietPlatform(const QuietPlatform&) = delete;
-    QuietPlatform& operator=(const QuietPlatform&) = delete;
-    QuietPlatform(QuietPlatform&&) = delete;
-    QuietPlatform& operator=(QuietPlatform&&) = delete;
-
-private:
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message != QLatin1String("This plugin does not support raise()") &&
-            message != QLatin1String("This plugin does not support grabbing the keyboard") &&
-            message != QLatin1String("This plugin does not support propagateSizeHints()")) {
-            previous()(type, context, message);
-        }
-    }
-};
-
 class DistributionSoakTest : public ::testing::Test {
 protected:
     QuietPlatform quiet;
