@@ -49,6 +49,23 @@ std::string quoted(const QString& text) {
     return quote;
 }
 
+std::string runSummary(std::uint64_t seed, long taken, std::chrono::steady_clock::duration elapsed,
+                       const std::map<std::string_view, long>& actionCounts,
+                       const std::map<std::string, long>& outcomes) {
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    std::ostringstream out;
+    out << "soak seed " << seed << ": " << taken << " actions in " << std::fixed << std::setprecision(1) << seconds
+        << " s (" << std::setprecision(0) << (seconds > 0 ? static_cast<double>(taken) / seconds : 0.0)
+        << " a second)\n";
+    for (const auto& [action, times] : actionCounts) {
+        out << "  " << std::setw(7) << times << "  " << action << '\n';
+    }
+    for (const auto& [outcome, times] : outcomes) {
+        out << "  " << std::setw(7) << times << "  = " << outcome << '\n';
+    }
+    return out.str();
+}
+
 QuietPlatform::QuietPlatform() { previous() = qInstallMessageHandler(&QuietPlatform::handle); }
 
 QuietPlatform::~QuietPlatform() { qInstallMessageHandler(previous()); }

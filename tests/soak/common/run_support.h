@@ -8,9 +8,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace levora::soak {
 
@@ -21,6 +24,12 @@ namespace levora::soak {
 /// The text in double quotes, characters outside printable ASCII as \uXXXX
 /// and a long text cut short with its length said.
 [[nodiscard]] std::string quoted(const QString& text);
+
+/// How a run went: its seed, its length and pace, and how often each action
+/// was taken and each outcome seen.
+[[nodiscard]] std::string runSummary(std::uint64_t seed, long taken, std::chrono::steady_clock::duration elapsed,
+                                     const std::map<std::string_view, long>& actionCounts,
+                                     const std::map<std::string, long>& outcomes);
 
 /// While it lives, drops the warnings the offscreen platform gives for every
 /// dialog and popup, which would bury a soak's own output; every other

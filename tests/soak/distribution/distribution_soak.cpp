@@ -390,18 +390,7 @@ std::string DistributionSoak::report() const {
 }
 
 std::string DistributionSoak::summary() const {
-    const double seconds = std::chrono::duration<double>(elapsed_).count();
-    std::ostringstream out;
-    out << "soak seed " << seed_ << ": " << taken_ << " actions in " << std::fixed << std::setprecision(1)
-        << seconds << " s (" << std::setprecision(0) << (seconds > 0 ? static_cast<double>(taken_) / seconds : 0.0)
-        << " a second)\n";
-    for (const auto& [action, times] : actionCounts_) {
-        out << "  " << std::setw(7) << times << "  " << action << '\n';
-    }
-    for (const auto& [outcome, times] : outcomes_) {
-        out << "  " << std::setw(7) << times << "  = " << outcome << '\n';
-    }
-    return out.str();
+    return runSummary(seed_, taken_, elapsed_, actionCounts_, outcomes_);
 }
 
 } // namespace levora::soak::distribution
