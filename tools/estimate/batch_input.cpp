@@ -106,15 +106,13 @@ void BatchInput::setDelimiter(char delimiter) {
 // Takes the delimiter the header line, outside quotes, holds most of; a comma
 // where there is none or a tie.
 void BatchInput::detectDelimiter() {
-    // The header line, or as much of it as the buffer holds.
-    std::string_view line;
-    for (std::size_t look = 1; look <= buffer_.size() && available(look);) {
-        line = std::string_view(buffer_.data() + position_, filled_ - position_);
-        if (line.find('\n') != std::string_view::npos) {
-            break;
-        }
-        look = line.size() + 1;
+    // The header line, or as much of it as the buffer holds. Reading more may
+    // move the buffered bytes, so the line is taken only once reading stops.
+    const auto ahead = [this] { return std::string_view(buffer_.data() + position_, filled_ - position_); };
+    while (ahead().find('\n') == std::string_view::npos && ahead().size() < buffer_.size() &&
+           available(ahead().size() + 1)) {
     }
+    const std::string_view line = ahead();
     std::array<std::size_t, Delimiters.size()> counts{};
     bool quoted = false;
     for (const char c : line.substr(0, line.find('\n'))) {

@@ -164,6 +164,7 @@ TEST(BatchInput, AcceptsAHeaderNamingTheFourColumns) {
         {"\"id\",\"revenue\",elasticity,\"range\"\n", ""},
         {"range, Elasticity ,ID,REVENUE,label\n", ""},
         {"id;revenue;elasticity;range\n", ""},
+        {"\xEF\xBB\xBFid;revenue;elasticity;range;a,b,c,d", ""}, // a byte-order mark, no line end
         {"id\trevenue\telasticity\trange\n", ""},
         {"id;\"a,b\";revenue;elasticity;range\n", ""},
         {"", "the input is empty"},
