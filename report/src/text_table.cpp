@@ -44,11 +44,19 @@ constexpr std::size_t firstResultColumn = 3; // where a rejected row's reason st
 constexpr std::size_t gap = 2;
 constexpr std::size_t extraWidth = 8; // the least width of a batch's own column
 
-// Line breaks and tabs in a text the user gave would break the table's lines.
+// Line breaks and tabs in a text the user gave would break the table's lines,
+// and other control characters (escape sequences) would act on the terminal.
 std::string oneLine(std::string_view text) {
     std::string line(text);
+    constexpr unsigned char firstPrintable = 0x20;
+    constexpr unsigned char deleteCharacter = 0x7F;
     std::ranges::replace_if(
-        line, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+        line,
+        [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < firstPrintable || byte == deleteCharacter;
+        },
+        ' ');
     return line;
 }
 

@@ -89,20 +89,33 @@ void checkCases(const std::vector<BatchCase>& cases, std::size_t extraColumns) {
     }
 }
 
-void checkOutput(report::Format format, std::string_view out, std::size_t cases) {
+std::size_t lineCount(std::string_view text) { return static_cast<std::size_t>(std::ranges::count(text, '\n')); }
+
+void checkOutput(const report::ResultWriter& writer, report::Format format, std::string_view out,
+                 std::size_t cases) {
+    if (format == report::Format::Text) {
+        // A cell too wide for its column goes on a line of its own, but no
+        // text breaks a line or acts on the terminal by itself.
+        require(lineCount(out) >= lineCount(writer.start()) + cases, "a text line or more a row");
+        const std::string_view rows = out.substr(writer.start().size());
+        require(
+            std::ranges::none_of(
+                rows, [](char c) { return c != '\n' && (static_cast<unsigned char>(c) < ' ' || c == '\x7F'); }),
+            "no control character but line ends in the text table's rows");
+    }
     if (format != report::Format::JsonLines && format != report::Format::Json) {
         return;
     }
     require(report::isUtf8(out), "JSON output is UTF-8");
-    const auto lines = static_cast<std::size_t>(std::ranges::count(out, '\n'));
     // JSON lines: one a row; the document adds its head's line and its end.
     const std::size_t expected = format == report::Format::JsonLines ? cases : cases + 2;
-    require(lines == expected, "one line a row");
+    require(lineCount(out) == expected, "one line a row");
 }
 
 constexpr std::array<std::size_t, 6> pieceSizes = {1, 2, 3, 7, 64, 1U << 16U};
-constexpr std::array<report::Format, 4> formats = {report::Format::Csv, report::Format::JsonLines,
-                                                   report::Format::Json, report::Format::Tsv};
+constexpr std::array<report::Format, 5> formats = {report::Format::Csv, report::Format::JsonLines,
+                                                   report::Format::Json, report::Format::Tsv,
+                                                   report::Format::Text};
 constexpr std::string_view header = "id,revenue,elasticity,range\n";
 const std::array<std::optional<char>, 4> delimiters = {std::nullopt, ',', ';', '\t'};
 
@@ -157,6 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end == std::string::npos ? messages.size() : end + 1;
     }
     require(badMessages == bad && hints <= 1, "one message a bad row, and at most one hint");
-    checkOutput(format, out, whole.size());
+    checkOutput(writer, format, out, whole.size());
     return 0;
 }

@@ -195,7 +195,10 @@ TEST(Cells, BoundAndTaxAboveIncomeAreColumnsOfTheirOwn) {
 
 TEST(TextTable, KeepsColumnsAlignedForWideAndLongIds) {
     const std::string out = document(Format::Text, {accepted("a"), accepted("\xE4\xB8\xAD\xE6\x96\x87"),
-                                                    accepted(std::string(30, 'x')), rejected("b", "100,5")});
+                                                    accepted(std::string(30, 'x')),
+                                                    accepted("\x1B]0;t\x07\tz\r\x7F"), rejected("b", "100,5")});
+    EXPECT_EQ(out.find_first_of("\x1B\x07\t\r\x7F"), std::string::npos)
+        << "a control character reaches the terminal";
     const std::size_t head = out.find("Id ");
     const std::size_t burdenEnd = displayWidth(out.substr(head, out.find("Tax burden (won)") + 16 - head));
     std::size_t lines = 0;
@@ -203,7 +206,7 @@ TEST(TextTable, KeepsColumnsAlignedForWideAndLongIds) {
         EXPECT_EQ(displayWidth(out.substr(out.rfind('\n', at) + 1, at + 4 - out.rfind('\n', at) - 1)), burdenEnd);
         ++lines;
     }
-    EXPECT_EQ(lines, 3U);
+    EXPECT_EQ(lines, 4U);
     EXPECT_NE(
         out.find("b              100,5         0.5  9                   rejected: the revenue is not a number"),
         std::string::npos)
