@@ -26,7 +26,6 @@ namespace levora::soak {
 
 namespace {
 
-constexpr std::size_t LoggedActions = 20;
 /// A dialog that has taken this many actions and is still up will not close.
 constexpr int MostActionsPerDialog = 60;
 
@@ -69,7 +68,7 @@ struct Soak::Step {
 };
 
 Soak::Soak(std::uint64_t seed, std::vector<Action> actions)
-    : random_(seed), seed_(seed), actions_(std::move(actions)) {
+    : random_(seed), actions_(std::move(actions)), log_(seed, "LEVORA_SOAK") {
     startProgram();
 }
 
@@ -79,31 +78,20 @@ QWidget* Soak::dialogInFront() { return QApplication::activeModalWidget(); }
 
 std::string Soak::run(long count) {
     const auto start = std::chrono::steady_clock::now();
-    while (taken_ < count && problems_.empty()) {
+    while (log_.taken() < count && !log_.failed()) {
         takeAction();
     }
-    elapsed_ = std::chrono::steady_clock::now() - start;
-    return problems_.empty() ? std::string() : report();
+    log_.addTime(std::chrono::steady_clock::now() - start);
+    return log_.failed() ? log_.report() : std::string();
 }
 
 Expectation& Soak::expect() { return current_->expect; }
 
-void Soak::note(const std::string& detail) {
-    const auto entry = std::find_if(log_.rbegin(), log_.rend(),
-                                    [this](const auto& line) { return line.first == current_->number; });
-    if (entry != log_.rend()) {
-        entry->second += (entry->second.find(": ") == std::string::npos ? ": " : "; ") + detail;
-    }
-}
+void Soak::note(const std::string& detail) { log_.note(current_->number, detail); }
 
 void Soak::fail(const std::string& problem) { this->problem(problem); }
 
-void Soak::problem(const std::string& text) {
-    if (problems_.empty()) {
-        failedAt_ = current_ != nullptr ? current_->number : taken_;
-    }
-    problems_.push_back(text);
-}
+void Soak::problem(const std::string& text) { log_.fail(current_ != nullptr ? current_->number : 0, text); }
 
 QWindow* Soak::keyboard() {
     QWindow* window = keyboardWindow();
@@ -115,7 +103,7 @@ QWindow* Soak::keyboard() {
 
 void Soak::takeAction() {
     Step step;
-    step.number = ++taken_;
+    step.number = log_.next();
     Step* const outer = std::exchange(current_, &step);
     if (mainWindowGone()) {
         problem("the main window is gone, though the program has not ended");
@@ -123,7 +111,7 @@ void Soak::takeAction() {
         return;
     }
     settleFocus();
-    step.action = chooseAction();
+    step.action = chooseAction(actions_, *this, random_);
     step.dialog = dialogInFront();
     step.revenueBefore = window_->Text2->Text();
     step.elasticityBefore = window_->Combo1->ListIndex();
@@ -135,27 +123,11 @@ void Soak::takeAction() {
         current_ = outer;
         return;
     }
-    log_.emplace_back(step.number, std::string(step.action->name));
-    if (log_.size() > LoggedActions) {
-        log_.pop_front();
-    }
-    ++actionCounts_[step.action->name];
+    log_.start(step.number, step.action->name);
     armDialogPoll();
     step.action->perform(*this);
     check(step);
     current_ = outer;
-}
-
-const Action* Soak::chooseAction() {
-    std::vector<const Action*> candidates;
-    std::vector<int> weights;
-    for (const Action& action : actions_) {
-        if (action.weight > 0 && action.applies(*this)) {
-            candidates.push_back(&action);
-            weights.push_back(action.weight);
-        }
-    }
-    return candidates.empty() ? nullptr : candidates.at(random_.weighted(weights));
 }
 
 // The offscreen platform leaves no window active when a popup or a dialog
@@ -195,7 +167,7 @@ void Soak::pollForDialog() {
     if (dialog == nullptr) {
         return;
     }
-    if (!problems_.empty()) {
+    if (log_.failed()) {
         // The run has failed: end the wait so that the soak can stop.
         dialog->hide();
         return;
@@ -212,7 +184,7 @@ void Soak::driveDialog(QWidget& dialog) {
         actionsInDialog_ = 0;
         current_->dialogs.push_back(name(dialog));
         note("the dialog " + name(dialog) + " came up");
-        ++outcomes_["dialog " + name(dialog) + " came up"];
+        log_.count("dialog " + name(dialog) + " came up");
         if (qobject_cast<ui::frmWarning*>(&dialog) != nullptr && window_ != nullptr) {
             record(hiddenResultAreaProblems(*window_));
         }
@@ -243,7 +215,7 @@ void Soak::record(const Problems& found) {
 }
 
 void Soak::check(Step& step) {
-    if (failedAt_ != 0 && failedAt_ != step.number) {
+    if (log_.failedBefore(step.number)) {
         return;
     }
     if (step.expect.endsProgram) {
@@ -289,7 +261,7 @@ void Soak::checkGoPresses(Step& step) {
     const bool rejected = outcome.rejected() || !outcome.estimation;
     note("GO on " + quoted(go.text) + ", elasticity " + std::to_string(go.elasticity) + ", range " +
          std::to_string(go.range) + ": " + std::string(verdictName(outcome.verdict)));
-    ++outcomes_["GO " + std::string(verdictName(outcome.verdict))];
+    log_.count("GO " + std::string(verdictName(outcome.verdict)));
     if (step.dialogs.size() != (rejected ? 1U : 0U)) {
         problem("the request was " + std::string(verdictName(outcome.verdict)) + " but " +
                 std::to_string(step.dialogs.size()) + " dialogs came up");
@@ -387,9 +359,9 @@ void Soak::checkProgramEnded() {
     window_ = nullptr;
     toolkit::releaseForms();
     record(releasedProblems());
-    if (problems_.empty()) {
+    if (!log_.failed()) {
         note("the program ended; it starts afresh");
-        ++outcomes_["program ended and started afresh"];
+        log_.count("program ended and started afresh");
         startProgram();
     }
 }
@@ -414,21 +386,7 @@ void Soak::startProgram() {
     record(freshWindowProblems(*window_));
 }
 
-std::string Soak::report() const {
-    std::ostringstream out;
-    out << "soak failure at action " << failedAt_ << " of seed " << seed_ << ":\n";
-    for (const std::string& text : problems_) {
-        out << "  - " << text << '\n';
-    }
-    out << "the last " << log_.size() << " actions:\n";
-    for (const auto& [number, line] : log_) {
-        out << "  #" << number << ' ' << line << '\n';
-    }
-    out << "replay: LEVORA_SOAK_SEED=" << seed_ << " LEVORA_SOAK_ACTIONS=" << failedAt_ << '\n';
-    return out.str();
-}
-
-std::string Soak::summary() const { return runSummary(seed_, taken_, elapsed_, actionCounts_, outcomes_); }
+std::string Soak::summary() const { return log_.summary(); }
 
 std::string name(const QObject& object) { return object.objectName().toStdString(); }
 

@@ -23,10 +23,7 @@
 #include <QRectF>
 #include <QString>
 
-#include <chrono>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,13 +103,12 @@ public:
     /// The window with the keyboard focus; fails the action when none has it.
     [[nodiscard]] QWindow* keyboard();
     /// Counts an outcome for the summary.
-    void count(const std::string& outcome) { ++outcomes_[outcome]; }
+    void count(const std::string& outcome) { log_.count(outcome); }
 
 private:
     struct Step;
 
     void takeAction();
-    [[nodiscard]] const Action* chooseAction();
     void settleFocus() const;
     void armDialogPoll();
     void pollForDialog();
@@ -129,10 +125,8 @@ private:
     void startProgram();
     void problem(const std::string& text);
     void record(const Problems& found);
-    [[nodiscard]] std::string report() const;
 
     Random random_;
-    std::uint64_t seed_;
     std::vector<Action> actions_;
     /// The main window the soak started; it is gone, unloaded or destroyed,
     /// only once the program has ended.
@@ -155,13 +149,7 @@ private:
     int actionsInDialog_ = 0;
     QObject pollContext_;
     bool pollArmed_ = false;
-    long taken_ = 0;
-    Problems problems_;
-    long failedAt_ = 0;
-    std::deque<std::pair<long, std::string>> log_;
-    std::map<std::string_view, long> actionCounts_;
-    std::map<std::string, long> outcomes_;
-    std::chrono::steady_clock::duration elapsed_{};
+    RunLog log_;
 };
 
 /// Minimizes (1) or restores (0) a window, at random through its WindowState

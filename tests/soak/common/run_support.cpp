@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
+#include <ranges>
 #include <sstream>
+#include <utility>
 
 namespace levora::soak {
 namespace {
 
 // How much of a text a failure message quotes.
 constexpr qsizetype LongestQuote = 40;
+// How many of the last actions a failure report lists.
+constexpr std::size_t LoggedActions = 20;
 
 } // namespace
 
@@ -49,18 +54,56 @@ std::string quoted(const QString& text) {
     return quote;
 }
 
-std::string runSummary(std::uint64_t seed, long taken, std::chrono::steady_clock::duration elapsed,
-                       const std::map<std::string_view, long>& actionCounts,
-                       const std::map<std::string, long>& outcomes) {
-    const double seconds = std::chrono::duration<double>(elapsed).count();
+RunLog::RunLog(std::uint64_t seed, std::string variables) : seed_(seed), variables_(std::move(variables)) {}
+
+void RunLog::start(long number, std::string_view action) {
+    log_.emplace_back(number, std::string(action));
+    if (log_.size() > LoggedActions) {
+        log_.pop_front();
+    }
+    ++actionCounts_[action];
+}
+
+void RunLog::note(long number, const std::string& detail) {
+    // An action taken inside a dialog's wait is logged after the one that
+    // brought the dialog up.
+    const auto entry = std::ranges::find(log_ | std::views::reverse, number, &std::pair<long, std::string>::first);
+    if (entry != log_.rend()) {
+        entry->second += (entry->second.find(": ") == std::string::npos ? ": " : "; ") + detail;
+    }
+}
+
+void RunLog::fail(long number, const std::string& problem) {
+    if (problems_.empty()) {
+        failedAt_ = number != 0 ? number : taken_;
+    }
+    problems_.push_back(problem);
+}
+
+std::string RunLog::report() const {
     std::ostringstream out;
-    out << "soak seed " << seed << ": " << taken << " actions in " << std::fixed << std::setprecision(1) << seconds
-        << " s (" << std::setprecision(0) << (seconds > 0 ? static_cast<double>(taken) / seconds : 0.0)
+    out << "soak failure at action " << failedAt_ << " of seed " << seed_ << ":\n";
+    for (const std::string& text : problems_) {
+        out << "  - " << text << '\n';
+    }
+    out << "the last " << log_.size() << " actions:\n";
+    for (const auto& [number, line] : log_) {
+        out << "  #" << number << ' ' << line << '\n';
+    }
+    out << "replay: " << variables_ << "_SEED=" << seed_ << ' ' << variables_ << "_ACTIONS=" << failedAt_ << '\n';
+    return out.str();
+}
+
+std::string RunLog::summary() const {
+    const double seconds = std::chrono::duration<double>(elapsed_).count();
+    std::ostringstream out;
+    out << "soak seed " << seed_ << ": " << taken_ << " actions in " << std::fixed << std::setprecision(1)
+        << seconds << " s (" << std::setprecision(0) << (seconds > 0 ? static_cast<double>(taken_) / seconds : 0.0)
         << " a second)\n";
-    for (const auto& [action, times] : actionCounts) {
+    for (const auto& [action, times] : actionCounts_) {
         out << "  " << std::setw(7) << times << "  " << action << '\n';
     }
-    for (const auto& [outcome, times] : outcomes) {
+    for (const auto& [outcome, times] : outcomes_) {
         out << "  " << std::setw(7) << times << "  = " << outcome << '\n';
     }
     return out.str();

@@ -25,7 +25,6 @@ namespace levora::soak::distribution {
 
 namespace {
 
-constexpr std::size_t LoggedActions = 20;
 /// A message box still up after this many attempts to close it will not close.
 constexpr int MostClosingAttempts = 8;
 /// Widgets made on first use (a tool tip, a list's popup) may add top-level
@@ -55,9 +54,9 @@ struct DistributionSoak::Step {
 };
 
 DistributionSoak::DistributionSoak(std::uint64_t seed, std::vector<Action> actions)
-    : random_(seed), seed_(seed), actions_(std::move(actions)) {
+    : random_(seed), actions_(std::move(actions)), log_(seed, "LEVORA_DISTRIBUTION_SOAK") {
     if (!folder_.isValid()) {
-        problems_.emplace_back("no temporary folder for the exports: " + folder_.errorString().toStdString());
+        log_.fail(0, "no temporary folder for the exports: " + folder_.errorString().toStdString());
     }
     startProgram();
     topLevelsAtStart_ = QApplication::topLevelWidgets().size();
@@ -119,17 +118,13 @@ Expectation& DistributionSoak::expect() { return current_->expect; }
 const std::vector<SeenDialog>& DistributionSoak::dialogs() const { return current_->dialogs; }
 
 void DistributionSoak::note(const std::string& detail) {
-    if (!log_.empty() && current_ != nullptr && log_.back().first == current_->number) {
-        std::string& line = log_.back().second;
-        line += (line.find(": ") == std::string::npos ? ": " : "; ") + detail;
+    if (current_ != nullptr) {
+        log_.note(current_->number, detail);
     }
 }
 
 void DistributionSoak::fail(const std::string& problem) {
-    if (problems_.empty()) {
-        failedAt_ = current_ != nullptr ? current_->number : taken_;
-    }
-    problems_.push_back(problem);
+    log_.fail(current_ != nullptr ? current_->number : 0, problem);
 }
 
 void DistributionSoak::record(const std::vector<std::string>& found) {
@@ -153,18 +148,18 @@ void DistributionSoak::focus(QWidget& widget) {
 
 std::string DistributionSoak::run(long count) {
     const auto start = std::chrono::steady_clock::now();
-    while (taken_ < count && problems_.empty()) {
+    while (log_.taken() < count && !log_.failed()) {
         takeAction();
     }
-    elapsed_ += std::chrono::steady_clock::now() - start;
-    return problems_.empty() ? std::string() : report();
+    log_.addTime(std::chrono::steady_clock::now() - start);
+    return log_.failed() ? log_.report() : std::string();
 }
 
 void DistributionSoak::takeAction() {
     Step step;
-    step.number = ++taken_;
+    step.number = log_.next();
     current_ = &step;
-    step.action = chooseAction();
+    step.action = chooseAction(actions_, *this, random_);
     if (step.action == nullptr) {
         fail("no action of the table applies");
         current_ = nullptr;
@@ -174,27 +169,11 @@ void DistributionSoak::takeAction() {
     step.elasticityBefore = elasticityBox().currentIndex();
     step.rangeBefore = rangeBox().currentIndex();
     step.viewBefore = view();
-    log_.emplace_back(step.number, std::string(step.action->name));
-    if (log_.size() > LoggedActions) {
-        log_.pop_front();
-    }
-    ++actionCounts_[step.action->name];
+    log_.start(step.number, step.action->name);
     armDialogPoll();
     step.action->perform(*this);
     check(step);
     current_ = nullptr;
-}
-
-const Action* DistributionSoak::chooseAction() {
-    std::vector<const Action*> candidates;
-    std::vector<int> weights;
-    for (const Action& action : actions_) {
-        if (action.weight > 0 && (action.applies == nullptr || action.applies(*this))) {
-            candidates.push_back(&action);
-            weights.push_back(action.weight);
-        }
-    }
-    return candidates.empty() ? nullptr : candidates.at(random_.weighted(weights));
 }
 
 // The poll runs from zero-delay timers while an action is being taken, so it
@@ -228,9 +207,9 @@ void DistributionSoak::pollForDialog() {
         const auto* box = qobject_cast<QMessageBox*>(dialog);
         current_->dialogs.push_back({dialog->windowTitle(), box != nullptr ? box->text() : QString()});
         note("the dialog " + quoted(dialog->windowTitle()) + " came up");
-        ++outcomes_["dialog " + dialog->windowTitle().toStdString() + " came up"];
+        log_.count("dialog " + dialog->windowTitle().toStdString() + " came up");
     }
-    if (++pollsOfDialog_ > MostClosingAttempts || !problems_.empty()) {
+    if (++pollsOfDialog_ > MostClosingAttempts || log_.failed()) {
         fail("the dialog " + quoted(dialog->windowTitle()) + " does not close");
         dialog->hide();
         return;
@@ -271,7 +250,7 @@ void DistributionSoak::closeDialog(QWidget& dialog) {
 }
 
 void DistributionSoak::check(const Step& step) {
-    if (failedAt_ != 0 && failedAt_ != step.number) {
+    if (log_.failedBefore(step.number)) {
         return;
     }
     if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -374,23 +353,6 @@ void DistributionSoak::startProgram() {
     expectedFor_.reset();
 }
 
-std::string DistributionSoak::report() const {
-    std::ostringstream out;
-    out << "soak failure at action " << failedAt_ << " of seed " << seed_ << ":\n";
-    for (const std::string& text : problems_) {
-        out << "  - " << text << '\n';
-    }
-    out << "the last " << log_.size() << " actions:\n";
-    for (const auto& [number, line] : log_) {
-        out << "  #" << number << ' ' << line << '\n';
-    }
-    out << "replay: LEVORA_DISTRIBUTION_SOAK_SEED=" << seed_ << " LEVORA_DISTRIBUTION_SOAK_ACTIONS=" << failedAt_
-        << '\n';
-    return out.str();
-}
-
-std::string DistributionSoak::summary() const {
-    return runSummary(seed_, taken_, elapsed_, actionCounts_, outcomes_);
-}
+std::string DistributionSoak::summary() const { return log_.summary(); }
 
 } // namespace levora::soak::distribution

@@ -24,9 +24,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,7 +121,7 @@ public:
     /// Records a broken expectation; the run stops after this action.
     void fail(const std::string& problem);
     /// Counts an outcome for the summary.
-    void count(const std::string& outcome) { ++outcomes_[outcome]; }
+    void count(const std::string& outcome) { log_.count(outcome); }
     /// Gives the keyboard focus to the window, as a window manager does for
     /// the window in front, and to `widget` in it, as a click would.
     void focus(QWidget& widget);
@@ -132,7 +130,6 @@ private:
     struct Step;
 
     void takeAction();
-    [[nodiscard]] const Action* chooseAction();
     void armDialogPoll();
     void pollForDialog();
     void closeDialog(QWidget& dialog);
@@ -142,10 +139,8 @@ private:
     void checkProgramEnded();
     void startProgram();
     void record(const std::vector<std::string>& found);
-    [[nodiscard]] std::string report() const;
 
     Random random_;
-    std::uint64_t seed_;
     std::vector<Action> actions_;
     QTemporaryDir folder_;
     std::unique_ptr<distribution_ui::DistributionWindow> window_;
@@ -166,13 +161,7 @@ private:
     QPointer<QWidget> lastDialog_;
     int pollsOfDialog_ = 0;
     qsizetype topLevelsAtStart_ = 0;
-    long taken_ = 0;
-    std::vector<std::string> problems_;
-    long failedAt_ = 0;
-    std::deque<std::pair<long, std::string>> log_;
-    std::map<std::string_view, long> actionCounts_;
-    std::map<std::string, long> outcomes_;
-    std::chrono::steady_clock::duration elapsed_{};
+    RunLog log_;
 };
 
 /// The problems of the views against the engine's answer: each table's cells,
