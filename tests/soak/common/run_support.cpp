@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iomanip>
-#include <ranges>
 #include <sstream>
 #include <utility>
 
@@ -67,7 +66,8 @@ void RunLog::start(long number, std::string_view action) {
 void RunLog::note(long number, const std::string& detail) {
     // An action taken inside a dialog's wait is logged after the one that
     // brought the dialog up.
-    const auto entry = std::ranges::find(log_ | std::views::reverse, number, &std::pair<long, std::string>::first);
+    const auto entry =
+        std::find_if(log_.rbegin(), log_.rend(), [number](const auto& line) { return line.first == number; });
     if (entry != log_.rend()) {
         entry->second += (entry->second.find(": ") == std::string::npos ? ": " : "; ") + detail;
     }
