@@ -6,7 +6,7 @@
 
 #include "help/MDIForm1.h"
 #include "help/frmDLG.h"
-#include "main/Form1.h"
+#include "main_window/Form1.h"
 #include "shared/ProgramFlags.h"
 
 #include <QCoreApplication>

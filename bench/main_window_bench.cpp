@@ -3,7 +3,7 @@
 // the request, the estimation and the three labels set and shown, and the
 // same with the result panel and its labels painted.
 
-#include "main/Form1.h"
+#include "main_window/Form1.h"
 #include "paint_counter.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "help/frmGloss.h"
 #include "help/frmHowTo.h"
 #include "help/frmNote.h"
-#include "main/Form1.h"
+#include "main_window/Form1.h"
 #include "shared/ProgramFlags.h"
 
 #include "levora/model_tables.h"

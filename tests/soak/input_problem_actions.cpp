@@ -6,7 +6,7 @@
 
 #include "hands.h"
 
-#include "main/frmWarning.h"
+#include "main_window/frmWarning.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -4,7 +4,7 @@
 #include "checks.h"
 #include "hands.h"
 
-#include "main/frmWarning.h"
+#include "main_window/frmWarning.h"
 #include "shared/ProgramFlags.h"
 #include "startup/frmAbout.h"
 

@@ -16,7 +16,7 @@
 #include "random.h"
 #include "run_support.h"
 
-#include "main/Form1.h"
+#include "main_window/Form1.h"
 
 #include <QObject>
 #include <QPointer>

@@ -12,8 +12,8 @@
 #include "help/MDIForm1.h"
 #include "help/frmDLG.h"
 #include "help/frmNote.h"
-#include "main/Form1.h"
-#include "main/frmWarning.h"
+#include "main_window/Form1.h"
+#include "main_window/frmWarning.h"
 #include "shared/ProgramFlags.h"
 #include "startup/frmAbout.h"
 
