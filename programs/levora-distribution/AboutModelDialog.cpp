@@ -79,7 +79,7 @@ QString inlineRangesSection() {
     QStringList ranges;
     for (const int i : rangesEndingBelowTheirStart()) {
         ranges.append(AboutModel::tr("%1 (%2 won)")
-                          .arg(quoted(engineText(RangeName(i))), QLocale().toString(RangeIncome(i))));
+                          .arg(quoted(QString::fromUtf8(RangeName(i))), QLocale().toString(RangeIncome(i))));
     }
     return section(AboutModel::tr("Why some range names read “3000 to 2999”"),
                    html(AboutModel::tr("These range names end below their start: %1. Each of these ranges sits "
@@ -128,7 +128,7 @@ QString aboutModelText() {
                  "the tables) and the burden in the last at least that of the one before it (“>”); for a "
                  "subsidy (a negative revenue) it is the other way round. A copied table gives the number "
                  "alone, with the bound in a column of its own (“upper” or “lower”)."))
-            .arg(quoted(engineText(RangeName(1))), quoted(engineText(RangeName(RangeCount)))));
+            .arg(quoted(QString::fromUtf8(RangeName(1))), quoted(QString::fromUtf8(RangeName(RangeCount)))));
     text += inlineRangesSection();
     text +=
         section(AboutModel::tr("Where the model leaves reality"),

@@ -196,12 +196,14 @@ QWidget* DistributionWindow::currentChart() const {
 }
 
 QString DistributionWindow::currentTitle() const {
-    const QString revenue = engineText(numberToText(state_.revenue().value_or(0), toolkit::userNumberFormat()));
+    const QString revenue =
+        QString::fromUtf8(numberToText(state_.revenue().value_or(0), toolkit::userNumberFormat()));
     switch (currentView()) {
     case RangeView:
         return tableTitle(tr("By income range"), revenue, elasticityText(state_.elasticityPosition()));
     case ElasticityView:
-        return tableTitle(tr("By elasticity"), revenue, {}, engineText(RangeName(state_.rangePosition() + 1)));
+        return tableTitle(tr("By elasticity"), revenue, {},
+                          QString::fromUtf8(RangeName(state_.rangePosition() + 1)));
     default:
         return tableTitle(tr("All ranges and elasticities: tax burden of one person (won) by income range (rows) "
                              "and elasticity (columns)"),
@@ -313,7 +315,7 @@ void DistributionWindow::showAboutModel() {
 }
 
 void DistributionWindow::showAbout() {
-    const QString version = engineText(report::modelVersion());
+    const QString version = QString::fromUtf8(report::modelVersion());
     QMessageBox::about(this, tr("About Levora Distribution"),
                        tr("<p><b>Levora Distribution</b>, version %1</p>"
                           "<p>The tax burden, the tax rate, the progressivity and the redistribution effect of "

@@ -37,7 +37,7 @@ namespace {
 // The largest revenue the request accepts, at the four decimals it rounds to.
 double largestRevenue() { return std::floor(RevenueLimit * 10000) / 10000; }
 
-QString userNumber(double value) { return engineText(numberToText(value, toolkit::userNumberFormat())); }
+QString userNumber(double value) { return QString::fromUtf8(numberToText(value, toolkit::userNumberFormat())); }
 
 QString oneHppm() { return QLocale().toString(0.0001, 'f', 4); }
 
@@ -84,7 +84,7 @@ QStringList rangesWhereTaxExceedsIncome(const Distribution& ranges) {
     QStringList names;
     for (std::size_t p = 0; p < ranges.rows.size(); ++p) {
         if (ranges.rows[p].numbers.TaxExceedsIncome) {
-            names.append(engineText(RangeName(static_cast<int>(p) + 1)).simplified());
+            names.append(QString::fromUtf8(RangeName(static_cast<int>(p) + 1)).simplified());
         }
     }
     return names;
@@ -227,7 +227,7 @@ QWidget* DistributionWindow::buildElasticityView() {
     rangeBox = new QComboBox(page);
     rangeBox->setObjectName(QStringLiteral("rangeBox"));
     for (int i = 1; i <= RangeCount; ++i) {
-        rangeBox->addItem(engineText(RangeName(i)));
+        rangeBox->addItem(QString::fromUtf8(RangeName(i)));
     }
     rangeBox->setCurrentIndex(state_.rangePosition());
     rangeLabel->setBuddy(rangeBox);

@@ -61,11 +61,11 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
     case Qt::TextAlignmentRole:
         return horizontal ? numberAlignment() : textAlignment();
     case Qt::DisplayRole:
-        return horizontal ? elasticityText(section) : engineText(RangeName(section + 1));
+        return horizontal ? elasticityText(section) : QString::fromUtf8(RangeName(section + 1));
     case Qt::ToolTipRole:
         return horizontal ? tr("Tax burden of one person (won) at elasticity %1").arg(elasticityText(section))
                           : tr("Tax burden of one person (won) in the income range %1")
-                                .arg(engineText(RangeName(section + 1)).simplified());
+                                .arg(QString::fromUtf8(RangeName(section + 1)).simplified());
     case ValueRole:
         return horizontal ? QVariant(ElasticityValue(section)) : QVariant();
     case BoundRole:

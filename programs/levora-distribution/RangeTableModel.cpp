@@ -80,7 +80,7 @@ QVariant RangeTableModel::data(const QModelIndex& index, int role) const {
 QVariant RangeTableModel::text(int p, int column, const EstimationNumbers& numbers) const {
     switch (column) {
     case RangeColumn:
-        return engineText(RangeName(p + 1));
+        return QString::fromUtf8(RangeName(p + 1));
     case IncomeColumn:
         return QLocale().toString(RangeIncome(p + 1));
     case BurdenColumn:

@@ -42,12 +42,8 @@ inline constexpr int TaxExceedsIncomeRole = Qt::UserRole + 2;
 inline QVariant numberAlignment() { return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter); }
 inline QVariant textAlignment() { return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter); }
 
-inline QString engineText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 /// A burden's bound as levora-estimate's `bound` column writes it.
-inline QString boundName(BurdenBound bound) { return engineText(report::boundName(bound)); }
+inline QString boundName(BurdenBound bound) { return QString::fromUtf8(report::boundName(bound)); }
 
 /// A burden in won as the tables show it: grouped in the locale, with "<"
 /// before an upper bound and ">" before a lower one, as the main window

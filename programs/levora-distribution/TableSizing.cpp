@@ -130,7 +130,7 @@ TableTexts widestTableTexts() {
     QStringList rangeNames;
     QStringList incomes;
     for (int i = 1; i <= RangeCount; ++i) {
-        rangeNames.append(engineText(RangeName(i)));
+        rangeNames.append(QString::fromUtf8(RangeName(i)));
         incomes.append(QLocale().toString(RangeIncome(i)));
     }
     QStringList elasticityNames;

@@ -29,8 +29,7 @@ QIcon programIcon() {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Levora Distribution"));
-    const auto version = levora::report::modelVersion();
-    QApplication::setApplicationVersion(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(levora::report::modelVersion()));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.levora.Distribution"));
     QApplication::setWindowIcon(programIcon());
     // Before any window exists, so that every text is translated when it is made.

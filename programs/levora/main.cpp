@@ -5,6 +5,7 @@
 
 #include "startup/frmStartup.h"
 
+#include "levora/report/writer.h"
 #include "levora/toolkit/form.h"
 #include "levora/toolkit/runtime.h"
 
@@ -13,7 +14,7 @@
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Levora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.01"));
+    QApplication::setApplicationVersion(QString::fromUtf8(levora::report::modelVersion()));
     levora::toolkit::handleEvent("main", [] { levora::forms::frmStartup.Load(); });
     return levora::toolkit::runEventLoop();
 }

@@ -49,9 +49,6 @@ grid_table='Tax burden by income range and elasticity'
 range_chart='Tax rate by income range'
 elasticity_chart='Progressivity and redistribution effect by elasticity'
 
-# ---------------------------------------------------------------- the session
-
-
 # ----------------------------------------------------- accessibility interface
 
 # Waits until a query prints the expected text; a failure says what it printed.
@@ -254,14 +251,7 @@ leave() {
     shot ended
 }
 
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-begin_session
-start_display "${screen_width}x${screen_height}x24"
-start_session_bus
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-start_accessibility_bus
-start_program
+start_tour
 the_window
 by_income_range
 by_elasticity

@@ -37,9 +37,6 @@ prepare_tour
 main_title='^Levora for N\.Korea$'
 help_title='^Help - .*$'
 
-# ---------------------------------------------------------------- the session
-
-
 # ------------------------------------------------------------ window system
 
 frame_known() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
@@ -290,14 +287,7 @@ leave() {
     shot ended
 }
 
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-begin_session
-start_display "${screen_width}x${screen_height}x24"
-start_session_bus
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-start_accessibility_bus
-start_program
+start_tour
 splash_and_main_window
 estimation
 rejection 300 click

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2154,SC2034
-# What the real-window tours share, sourced after session.sh: the
-# accessibility bus, the program started as a new user starts it, its end,
-# the screenshots of the steps and the accessibility queries. The tour sets
-# work, here, ratio, program and shots first.
+# What the real-window tours share, sourced after session.sh: the start of
+# their session (display, window manager, buses), the program started as a
+# new user starts it, its end, the screenshots of the steps and the
+# accessibility queries. The tour sets here, ratio, program and shots first.
 
 python=/usr/bin/python3
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -46,6 +46,20 @@ start_program() {
         QT_SCALE_FACTOR="$ratio" "$program" >"$work/program.log" 2>&1) &
     launched=$!
     pids+=("$launched")
+}
+
+# The tour's session, the same for every tour: an empty folder of
+# screenshots, a virtual display of the screen's size under openbox, a
+# session bus and the accessibility bus, and the program started on them.
+start_tour() {
+    mkdir -p "$shots"
+    rm -f "$shots"/*.png
+    begin_session
+    start_display "${screen_width}x${screen_height}x24"
+    start_session_bus
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+    start_accessibility_bus
+    start_program
 }
 
 program_ended() { ! kill -0 "$launched" 2>/dev/null; }

@@ -97,24 +97,24 @@ qreal placeGroup(HowToLayout& page, const help::HowToGroup& group, qreal y, int 
     const QFont bold = textFont(pixelSize, true);
     const qreal width = page.noteWidth;
     y += page.text
-             .place(fromUtf8(group.english) + QStringLiteral("  ") + fromUtf8(group.chinese), heading,
-                    {notesLeft, y}, std::nullopt)
+             .place(QString::fromUtf8(group.english) + QStringLiteral("  ") + QString::fromUtf8(group.chinese),
+                    heading, {notesLeft, y}, std::nullopt)
              .height;
     y += headingGap;
     const qreal middle = std::round(QFontMetricsF(regular).xHeight() / 2);
     qreal least = firstAnchor;
     for (std::size_t i = 0; i < group.notes.size(); ++i) {
         const help::HowToNote& note = group.notes[i];
-        const QString english = fromUtf8(note.english);
+        const QString english = QString::fromUtf8(note.english);
         const qreal baseline = firstBaseline(english, regular, width);
         y = std::max(y, least - baseline + middle);
         anchors[i] = y + baseline - middle;
-        const QString number = fromUtf8(help::noteNumber(i)) + QLatin1Char('.');
+        const QString number = QString::fromUtf8(help::noteNumber(i)) + QLatin1Char('.');
         page.text.place(number, bold, {notesLeft, y + baseline - firstBaseline(number, bold, numberWidth)},
                         std::nullopt);
         const qreal textLeft = notesLeft + numberWidth;
         y += page.text.place(english, regular, {textLeft, y}, width).height;
-        y += page.text.place(fromUtf8(note.chinese), regular, {textLeft, y}, width).height;
+        y += page.text.place(QString::fromUtf8(note.chinese), regular, {textLeft, y}, width).height;
         y += noteGap;
         least = anchors[i] + pitch;
     }
@@ -210,7 +210,7 @@ void drawWindow(QPainter& painter, const HowToLayout& page, int pixelSize) {
 
     const QRectF go(partLeft + 36, page.goTop(), goSize, goSize);
     drawRaised(painter, go);
-    const auto caption = layOut(fromUtf8(help::GoCaption), textFont(pixelSize - 1, true), std::nullopt);
+    const auto caption = layOut(QString::fromUtf8(help::GoCaption), textFont(pixelSize - 1, true), std::nullopt);
     const QTextLine line = caption->lineAt(0);
     painter.setPen(Qt::black);
     caption->draw(&painter, {std::round(go.center().x() - line.naturalTextWidth() / 2),

@@ -55,7 +55,8 @@ NoteText layOutNote(int pixelSize) {
         if (y > noteMargin) {
             y += gap;
         }
-        y += note.text.place(fromUtf8(paragraph), font, {noteMargin, y}, noteShownWidth - 2 * noteMargin).height;
+        y += note.text.place(QString::fromUtf8(paragraph), font, {noteMargin, y}, noteShownWidth - 2 * noteMargin)
+                 .height;
     }
     note.bottom = y;
     return note;
@@ -106,19 +107,22 @@ GlossaryTable layOutGlossary(QSizeF size, int pixelSize) {
             return std::pair{QPointF(left, y + gridWidth + cellPaddingY), right - left};
         };
         const auto [termAt, termWidth] = cell(0);
-        const qreal englishTerm = table.text.place(fromUtf8(entry.englishTerm), bold, termAt, termWidth).height;
+        const qreal englishTerm =
+            table.text.place(QString::fromUtf8(entry.englishTerm), bold, termAt, termWidth).height;
         qreal tallest = englishTerm + table.text
-                                          .place(fromUtf8(entry.chineseTerm), header ? bold : regular,
+                                          .place(QString::fromUtf8(entry.chineseTerm), header ? bold : regular,
                                                  termAt + QPointF(0, englishTerm), termWidth)
                                           .height;
         const auto [chineseAt, chineseWidth] = cell(1);
         tallest = std::max(
             tallest,
-            table.text.place(fromUtf8(entry.chineseDefinition), definitionFont, chineseAt, chineseWidth).height);
+            table.text.place(QString::fromUtf8(entry.chineseDefinition), definitionFont, chineseAt, chineseWidth)
+                .height);
         const auto [englishAt, englishWidth] = cell(2);
         tallest = std::max(
             tallest,
-            table.text.place(fromUtf8(entry.englishDefinition), definitionFont, englishAt, englishWidth).height);
+            table.text.place(QString::fromUtf8(entry.englishDefinition), definitionFont, englishAt, englishWidth)
+                .height);
         y += gridWidth + 2 * cellPaddingY + tallest;
     };
     addRow(help::GlossaryColumns, true);
@@ -130,9 +134,10 @@ GlossaryTable layOutGlossary(QSizeF size, int pixelSize) {
 
     const qreal line = QFontMetricsF(regular).height();
     y += std::round(noteAboveGap * line);
-    y += table.text.place(fromUtf8(help::HppmNote), regular, {glossaryMargin, y}, tableWidth).height;
+    y += table.text.place(QString::fromUtf8(help::HppmNote), regular, {glossaryMargin, y}, tableWidth).height;
     y += std::round(noteLanguageGap * line);
-    y += table.text.place(fromUtf8(help::HppmNoteChinese), regular, {glossaryMargin, y}, tableWidth).height;
+    y += table.text.place(QString::fromUtf8(help::HppmNoteChinese), regular, {glossaryMargin, y}, tableWidth)
+             .height;
     table.bottom = y;
     return table;
 }

@@ -78,11 +78,6 @@ QImage render(const Picture& picture, int scale);
 // The one picture of that name; the generator stops if there is none.
 const Picture& picture(const QString& name);
 
-// The texts of the help pages are kept as UTF-8 for code without Qt.
-inline QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The font of all text: Latin glyphs from LatinFamily, Chinese ones from ChineseFamily.
 QFont textFont(int pixelSize, bool bold = false);
 // Lays text out on whole-pixel baselines, in lines at most width wide, or in

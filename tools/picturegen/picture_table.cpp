@@ -21,9 +21,9 @@ Caption button(const QString& text) {
 
 Caption label(const QString& text, bool bold = false) { return {.text = text, .ink = green, .bold = bold}; }
 
-Caption link(std::string_view text) { return {.text = fromUtf8(text), .ink = green, .underline = true}; }
+Caption link(std::string_view text) { return {.text = QString::fromUtf8(text), .ink = green, .underline = true}; }
 
-Caption title(std::string_view text) { return {.text = fromUtf8(text), .ink = Qt::black, .bold = true}; }
+Caption title(std::string_view text) { return {.text = QString::fromUtf8(text), .ink = Qt::black, .bold = true}; }
 
 } // namespace
 
@@ -61,10 +61,10 @@ const std::vector<Picture>& pictures() {
         {"flag_small", {48, 24}, &drawFlag},
         {"flag_large", {192, 96}, &drawFlag},
         {"map_east_asia", {252, 200}, &drawEastAsiaMap},
-        {"help_exit_button", {53, 22}, button(fromUtf8(help::ExitCaption))},
-        {"help_notice_button", {53, 22}, button(fromUtf8(help::NoticeCaption))},
-        {"help_howto_button", {53, 22}, button(fromUtf8(help::HowToCaption))},
-        {"help_glossary_button", {53, 22}, button(fromUtf8(help::GlossaryCaption))},
+        {"help_exit_button", {53, 22}, button(QString::fromUtf8(help::ExitCaption))},
+        {"help_notice_button", {53, 22}, button(QString::fromUtf8(help::NoticeCaption))},
+        {"help_howto_button", {53, 22}, button(QString::fromUtf8(help::HowToCaption))},
+        {"help_glossary_button", {53, 22}, button(QString::fromUtf8(help::GlossaryCaption))},
         {"help_icon_16", {16, 16}, &drawHelpIcon},
         {"help_icon_32", {32, 32}, &drawHelpIcon},
         {"topics_title", {67, 22}, title(help::TopicsTitle.chinese)},

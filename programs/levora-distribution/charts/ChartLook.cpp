@@ -41,10 +41,6 @@ constexpr qreal linePenWidth = 2.5;
 constexpr int chartMargin = 4;
 constexpr QLatin1String widestSideLabel("000,000");
 
-QString fromEngine(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void showChart(QChartView& view, QChart* chart) {
@@ -194,11 +190,11 @@ QString formatNumber(double value) {
 
 QString formatWhole(double value) { return QLocale().toString(value, 'f', 0); }
 
-QString rangeText(int i) { return fromEngine(RangeName(i)); }
+QString rangeText(int i) { return QString::fromLatin1(RangeName(i)); }
 
 QString spacesKept(QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); }
 
-QString elasticityText(int e) { return fromEngine(ElasticityName(e)); }
+QString elasticityText(int e) { return QString::fromLatin1(ElasticityName(e)); }
 
 QString localElasticity(int e) {
     return QLocale().toString(ElasticityValue(e), 'f', QLocale::FloatingPointShortest);

@@ -40,20 +40,12 @@ QString plainRangeText(int i) { return detail::rangeText(i).simplified(); }
 
 ElasticityChart::ElasticityChart(QWidget* parent) : ReadableChart(parent) {
     setAccessibleName(tr("Progressivity and redistribution effect by elasticity"));
-    buildChart();
-    detail::applyDesktopLook(*this);
+    showNewChart(buildChart());
     clear();
-    // A chart view sets itself a minimum below which its axes' labels are
-    // cut; its minimum size hint holds the whole chart instead.
-    setMinimumSize(0, 0);
 }
 
-void ElasticityChart::buildChart() {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
+QChart* ElasticityChart::buildChart() {
+    QChart* chart = newChart();
     progressivity_ = new QLineSeries;
     progressivity_->setName(tr("Progressivity"));
     redistribution_ = new QLineSeries;
@@ -88,9 +80,9 @@ void ElasticityChart::buildChart() {
     QPen dashed = burden_->pen();
     dashed.setStyle(Qt::DashLine);
     burden_->setPen(dashed);
-    detail::showChart(*this, chart);
     connect(chart, &QChart::plotAreaChanged, this,
             [this](const QRectF& area) { fitElasticityLabels(area.width()); });
+    return chart;
 }
 
 void ElasticityChart::fitElasticityLabels(qreal plotWidth) {

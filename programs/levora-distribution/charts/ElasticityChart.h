@@ -14,6 +14,7 @@
 #include "ReadableChart.h"
 
 class QCategoryAxis;
+class QChart;
 class QLineSeries;
 class QValueAxis;
 
@@ -34,7 +35,7 @@ protected:
     [[nodiscard]] QList<Reading> readings() const override;
 
 private:
-    void buildChart();
+    QChart* buildChart();
     void fitElasticityLabels(qreal plotWidth);
     void showPointToolTip(const QLineSeries& series, const QPointF& point, bool hovered);
     [[nodiscard]] QString pointText(const QLineSeries& series, int e) const;

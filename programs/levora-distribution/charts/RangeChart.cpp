@@ -32,29 +32,21 @@ double percent(double rate) { return rate * 100; }
 
 RangeChart::RangeChart(QWidget* parent, const levora::Distribution* first) : ReadableChart(parent) {
     setAccessibleName(tr("Tax rate by income range"));
-    // The chart gets its look and its numbers before the view shows it: a
+    // The chart gets its numbers and its look before the view shows it: a
     // chart in a view is laid out anew at every change of either.
     QChart* chart = buildChart();
-    detail::applyDesktopLook(*this, *chart);
     chart_ = chart;
     if (first != nullptr) {
         showDistribution(*first);
     } else {
         clear();
     }
-    detail::showChart(*this, chart);
-    // A chart view sets itself a minimum below which its axes' labels are
-    // cut; its minimum size hint holds the whole chart instead.
-    setMinimumSize(0, 0);
+    showNewChart(chart);
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { fitRangeLabels(area.width()); });
 }
 
 QChart* RangeChart::buildChart() {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
+    QChart* chart = newChart();
     rates_ = new QBarSet(tr("Tax rate of the range"));
     bars_ = new QBarSeries;
     bars_->setBarWidth(barWidth);

@@ -44,6 +44,23 @@ ReadableChart::ReadableChart(QWidget* parent) : QChartView(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QChart* ReadableChart::newChart() {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocalizeNumbers(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+void ReadableChart::showNewChart(QChart* chart) {
+    // A chart not yet shown takes its look without being laid out again.
+    detail::applyDesktopLook(*this, *chart);
+    detail::showChart(*this, chart);
+    // A chart view sets itself a minimum below which its axes' labels are
+    // cut; its minimum size hint holds the whole chart instead.
+    setMinimumSize(0, 0);
+}
+
 QSize ReadableChart::minimumSizeHint() const {
     const QChart* shown = chart();
     const QFontMetricsF metrics(shown->legend()->font());

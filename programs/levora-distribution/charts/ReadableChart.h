@@ -6,7 +6,9 @@
 // leaves its bar or point. A chart that has the keyboard focus shows a frame,
 // and the arrow keys read its values one by one: a ring marks the value, a
 // tool tip and the accessible description say it. Which values there are,
-// and what they say, is the subclass's to tell. The look follows the desktop.
+// and what they say, is the subclass's to tell. The look follows the desktop:
+// the chart is given it when shown and again whenever palette, font or
+// locale change.
 
 #include <QChartView>
 #include <QList>
@@ -14,6 +16,7 @@
 #include <QString>
 
 class QAbstractSeries;
+class QChart;
 
 namespace levora::distribution_ui {
 
@@ -40,6 +43,14 @@ protected:
     };
     /// The values to read, in the order the keys visit them; none when the chart is empty.
     [[nodiscard]] virtual QList<Reading> readings() const = 0;
+
+    /// A chart as both charts start: not animated, its numbers in the
+    /// user's locale, its legend below the plot.
+    [[nodiscard]] static QChart* newChart();
+    /// Gives the chart the desktop's look and shows it, deleting the chart
+    /// shown before; from then on the view may be as small as its minimum
+    /// size hint.
+    void showNewChart(QChart* chart);
 
     /// Shows the text by the pointer while it rests on a bar or point; an
     /// empty text hides it.

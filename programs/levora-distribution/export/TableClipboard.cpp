@@ -18,10 +18,6 @@
 namespace levora::distribution_ui {
 namespace {
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The cells chosen for the clipboard, as a block of rows and columns; a cell
 // of the block that was not selected is copied empty, as a spreadsheet does.
 struct Block {
@@ -191,7 +187,7 @@ QString htmlText(const QString& title, const std::vector<QStringList>& lines, bo
 
 QString tableTitle(const QString& view, const QString& revenue, const QString& elasticity, const QString& range) {
     QStringList parts{
-        fromView(report::ModelName) + u' ' + fromView(report::modelVersion()), view,
+        QString::fromUtf8(report::ModelName) + u' ' + QString::fromUtf8(report::modelVersion()), view,
         QCoreApplication::translate("levora::distribution_ui::TableClipboard", "revenue %1").arg(revenue)};
     if (!elasticity.isEmpty()) {
         parts.append(QCoreApplication::translate("levora::distribution_ui::TableClipboard", "elasticity %1")

@@ -29,7 +29,7 @@ inline toolkit::PictureBox* pagePicture(QWidget* container, const char* resource
     auto* box = new toolkit::PictureBox(container, QStringLiteral("Picture1"));
     box->setPicture(QStringLiteral(":/pictures/") + QString::fromLatin1(resource) + QStringLiteral(".png"));
     box->setAccessibleName(title);
-    box->setAccessibleDescription(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    box->setAccessibleDescription(QString::fromUtf8(text));
     return box;
 }
 

@@ -41,10 +41,6 @@ QFont arialBold() {
     return font;
 }
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The label's text, the result itself, is what a screen reader reads as its
 // name; the description says what the value is.
 toolkit::Label* resultLabel(QWidget* container, const QString& name, double top, const QString& description) {
@@ -339,11 +335,11 @@ void Form1::ApplyColors() {
 void Form1::BuildModelTables() {
     try {
         for (int e = 0; e < ElasticityCount; ++e) {
-            Combo1->AddItem(fromUtf8(ElasticityName(e)));
+            Combo1->AddItem(QString::fromUtf8(ElasticityName(e)));
         }
         Combo1->setListIndex(-1);
         for (int i = 1; i <= RangeCount; ++i) {
-            Combo2->AddItem(fromUtf8(RangeName(i)));
+            Combo2->AddItem(QString::fromUtf8(RangeName(i)));
         }
         Combo2->setListIndex(-1);
     } catch (const std::exception&) {

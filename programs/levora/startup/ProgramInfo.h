@@ -3,12 +3,15 @@
 
 // What the splash and the About box say about the program.
 
+#include "levora/report/writer.h"
+
 #include <QString>
 
 namespace levora::ui::ProgramInfo {
 
 inline QString Title() { return QStringLiteral("Levora for N.Korea"); }
-inline QString Version() { return QStringLiteral("Version 1.01"); }
+/// "Version 1.01": the version the build gives the program, as its documents carry it.
+inline QString Version() { return QStringLiteral("Version ") + QString::fromUtf8(report::modelVersion()); }
 inline QString CopyrightLine() { return QStringLiteral("© 2026 Levora developers"); }
 inline QString AuthorLine() { return QStringLiteral("By the Levora team"); }
 inline QString RightsNotice() { return QStringLiteral("Free software: GPL v3 or later."); }

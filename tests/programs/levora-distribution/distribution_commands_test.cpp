@@ -136,8 +136,7 @@ TEST_P(TableExport, WritesWhatLevoraEstimateWritesThroughTheSaveDialog) {
     if (given.filter == 0) {
         QStringList columns;
         for (std::size_t i = 1; i < report::ColumnCount; ++i) {
-            const std::string_view name = report::ColumnNames.at(i);
-            columns << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+            columns << QString::fromLatin1(report::ColumnNames.at(i));
         }
         EXPECT_EQ(QString::fromUtf8(written.left(written.indexOf('\n'))).trimmed().split(QLatin1Char(',')),
                   columns);
@@ -231,7 +230,7 @@ TEST_F(DistributionWindowTest, AboutTheModelSaysWhatTheNumbersRestOnAndClosesWit
     // The open ranges and those whose names end below their start, and no other, as the engine writes them.
     const std::set<int> named{1, 4, 7, 10, 13, 16, RangeCount};
     for (int i = 1; i <= RangeCount; ++i) {
-        EXPECT_EQ(text.contains(engineText(std::string(RangeName(i)))), named.contains(i)) << RangeName(i);
+        EXPECT_EQ(text.contains(QString::fromUtf8(RangeName(i))), named.contains(i)) << RangeName(i);
     }
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());

@@ -67,8 +67,8 @@ TEST_P(AcceptedRevenue, ShowsTheEnginesNumbersInEveryView) {
         EXPECT_TRUE(number) << rate.toStdString();
     }
     const Distribution ranges = distribution(given.R, e, toolkit::userNumberFormat()).value();
-    EXPECT_EQ(numberIn(label("progressivityValue")), numberIn(engineText(ranges.ProgressivityText)));
-    EXPECT_EQ(numberIn(label("redistributionValue")), numberIn(engineText(ranges.RedistributionText)));
+    EXPECT_EQ(numberIn(label("progressivityValue")), numberIn(QString::fromUtf8(ranges.ProgressivityText)));
+    EXPECT_EQ(numberIn(label("redistributionValue")), numberIn(QString::fromUtf8(ranges.RedistributionText)));
     EXPECT_NEAR(QLocale().toDouble(label("averageTaxRateValue")), ranges.AverageTaxRate * 100,
                 halfLastDecimal(label("averageTaxRateValue")));
     EXPECT_TRUE(label("revenueUsedValue").contains(QString::fromStdString(numberToText(given.R))));
@@ -134,7 +134,7 @@ TEST_F(DistributionWindowTest, SaysWhereTheTaxExceedsTheIncomeAndOnlyThen) {
         for (int range = 0; range < RangeCount; ++range) {
             const bool exceeds = expected(R, e, range).numbers.TaxExceedsIncome;
             named += exceeds ? 1 : 0;
-            EXPECT_EQ(message.contains(engineText(std::string(RangeName(range + 1))).simplified()), exceeds)
+            EXPECT_EQ(message.contains(QString::fromUtf8(RangeName(range + 1)).simplified()), exceeds)
                 << range << ": " << message.toStdString();
         }
         EXPECT_EQ(child<QLabel>("taxExceedsIncomeMessage")->isVisible(), named > 0) << R << " " << e;

@@ -100,12 +100,10 @@ protected:
 
     void choose(const char* box, std::string_view text) {
         auto* list = child<QComboBox>(box);
-        const int position = list->findText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        const int position = list->findText(QString::fromUtf8(text));
         ASSERT_GE(position, 0) << text;
         list->setCurrentIndex(position);
     }
-
-    static QString engineText(const std::string& text) { return QString::fromStdString(text); }
 
     static Estimation expected(double R, int e, int p) {
         return estimate(R, e, p, toolkit::userNumberFormat()).value();

@@ -57,10 +57,7 @@ double exactOf(Measure measure, const Estimation& row, int p, int e) {
     }
 }
 
-QString rangeName(int p) {
-    const std::string_view name = RangeName(p + 1);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString rangeName(int p) { return QString::fromUtf8(RangeName(p + 1)); }
 
 // The estimation behind cell (row, column) of a view, with its range and
 // elasticity positions and its measure.
@@ -341,9 +338,8 @@ Problems copyProblems(const DistributionSoak& soak, const Expected& expected, co
             namesInput = namesInput ||
                          (elasticity && shows(*elasticity, ElasticityValue(expected.ranges->ElasticityPosition)));
         } else if (view == 1) {
-            const std::string_view range = RangeName(expected.profile->RangePosition + 1);
             namesInput =
-                namesInput || part.endsWith(QString::fromUtf8(range.data(), static_cast<qsizetype>(range.size())));
+                namesInput || part.endsWith(QString::fromUtf8(RangeName(expected.profile->RangePosition + 1)));
         }
     }
     if (!namesRevenue || !namesInput) {

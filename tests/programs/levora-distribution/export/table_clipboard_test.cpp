@@ -19,10 +19,7 @@
 namespace levora::distribution_ui {
 namespace {
 
-QString version() {
-    const std::string_view text = report::modelVersion();
-    return QStringLiteral("Levora ") + QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString version() { return QStringLiteral("Levora ") + QString::fromUtf8(report::modelVersion()); }
 
 struct TitleCase {
     const char* name;

@@ -193,8 +193,7 @@ TEST_P(PageText, ThePagePictureCarriesTheFullEnglishText) {
     GetParam().show(forms::MDIForm1.get());
     toolkit::PictureBox* picture = GetParam().picture();
     ASSERT_NE(picture, nullptr);
-    const QString sample =
-        QString::fromUtf8(GetParam().sample.data(), static_cast<qsizetype>(GetParam().sample.size()));
+    const QString sample = QString::fromUtf8(GetParam().sample);
     EXPECT_TRUE(picture->accessibleDescription().contains(sample))
         << picture->accessibleDescription().toStdString();
     EXPECT_FALSE(picture->accessibleName().isEmpty());
