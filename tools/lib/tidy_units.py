@@ -24,11 +24,14 @@ import shlex
 import shutil
 import subprocess
 import sys
+import threading
 from pathlib import Path
 
 UNIT_SIZE = 12
 SUMMARY_LINE = re.compile(
     r"^(\d+ warnings? (generated|treated as errors)\.?|Suppressed \d+ warnings.*|Use -header-filter.*)$")
+ENTRY_POINT = re.compile(r"^\s*((int|extern \"C\" int)\s+(main|LLVMFuzzerTestOneInput)\s*\(|BENCHMARK_MAIN\(\))",
+                         re.MULTILINE)
 SOURCE_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"][^">]*\.(c|cc|cpp|cxx)[">]', re.MULTILINE)
 
 
@@ -86,66 +89,113 @@ def skipped_checks(source):
     return ["-clang-analyzer-*"] if source.startswith("tests/") else []
 
 
-def flags_key(entry, source_path):
-    """A unit's members share every compiler argument but their file and object."""
-    arguments = compile_arguments(entry)
-    kept = []
-    skip_next = False
+def split_arguments(entry, source_path):
+    """The compiler's arguments but file and object: the include folders, the
+    macro definitions and the rest, apart."""
+    includes, defines, others = [], [], []
+    arguments = iter(compile_arguments(entry))
     for argument in arguments:
-        if skip_next:
-            skip_next = False
-            continue
         if argument in ("-o", "-c"):
-            skip_next = True
-            continue
-        if argument == str(source_path) or argument == entry["file"]:
-            continue
-        kept.append(argument)
-    return entry["directory"], tuple(kept)
+            next(arguments, None)
+        elif argument in ("-I", "-isystem", "-iquote"):
+            includes.append((argument, next(arguments, "")))
+        elif argument.startswith("-I"):
+            includes.append(("-I", argument[2:]))
+        elif argument.startswith("-D"):
+            defines.append(argument)
+        elif argument not in (str(source_path), entry["file"]):
+            others.append(argument)
+    return includes, defines, others
+
+
+def macro_name(define):
+    return re.split(r"[=(]", define[2:], maxsplit=1)[0]
 
 
 def plan_units(root, sources, compiled):
+    """Units of files that may be read together: the same build, compiler
+    options, configuration and checks, and the same definitions of every macro
+    that Levora's own sources use. Their include folders are joined; macros
+    only the system's headers read (Qt's module macros, say) are joined too."""
+    arguments = {s: split_arguments(compiled[s][1], root / s) for s in sources if s.endswith(".cpp")}
+    names = {macro_name(d) for _, defines, _ in arguments.values() for d in defines}
+    texts = [(root / s).read_text(errors="replace") for s in sources]
+    used = {name for name in names if any(re.search(rf"\b{re.escape(name)}\b", text) for text in texts)}
     groups = {}
-    for source in sources:
-        if source.endswith(".cpp"):
-            build, entry = compiled[source]
-            key = (str(build), flags_key(entry, root / source), config_dir(root, source),
-                   tuple(skipped_checks(source)))
-            groups.setdefault(key, []).append(source)
+    for source, (_, defines, others) in arguments.items():
+        build, entry = compiled[source]
+        own = tuple(sorted(d for d in defines if macro_name(d) in used))
+        key = (str(build), entry["directory"], tuple(others), own, config_dir(root, source),
+               tuple(skipped_checks(source)))
+        groups.setdefault(key, []).append(source)
     units = []
     for key, members in groups.items():
-        for start in range(0, len(members), UNIT_SIZE):
-            units.append((key, members[start:start + UNIT_SIZE]))
+        units += [Unit(key, chunk, arguments) for chunk in chunks(root, members)]
     # The largest first, so that both cores finish together.
-    units.sort(key=lambda unit: -len(unit[1]))
+    units.sort(key=lambda unit: -len(unit.members))
     return units
 
 
-def write_units(root, units, unit_dir):
-    """Writes each unit of several files and its compile command; returns their paths."""
-    shutil.rmtree(unit_dir, ignore_errors=True)
-    unit_dir.mkdir(parents=True)
-    # A unit lies in a mirror of its members' folder, beside a copy of their
-    # nearest .clang-tidy below the checkout's own, so that it reads the same
-    # configuration they do.
-    for config in root.rglob(".clang-tidy"):
-        relative = config.parent.relative_to(root)
-        if config.parent != root and relative.parts[0] not in ("build", ".git"):
-            (unit_dir / relative).mkdir(parents=True, exist_ok=True)
-            shutil.copy(config, unit_dir / relative / ".clang-tidy")
-    database = []
-    paths = []
-    for number, ((_, (directory, flags), config, _), members) in enumerate(units):
-        if len(members) == 1:
-            paths.append(None)
-            continue
-        unit = unit_dir / config / f"unit-{number}.cpp"
-        unit.parent.mkdir(parents=True, exist_ok=True)
-        unit.write_text("".join(f'#include "{root / member}"\n' for member in members))
-        database.append({"directory": directory, "arguments": [*flags, "-c", str(unit)], "file": str(unit)})
-        paths.append(unit)
-    (unit_dir / "compile_commands.json").write_text(json.dumps(database, indent=1))
-    return paths
+def chunks(root, members):
+    """The members a dozen at a time, each program's entry point (main or a
+    fuzz target) in a unit of its own, as two in one unit would clash."""
+    entries = [m for m in members if ENTRY_POINT.search((root / m).read_text(errors="replace"))]
+    others = [m for m in members if m not in entries]
+    count = max(len(entries), -(-len(members) // UNIT_SIZE))
+    return [part for part in (entries[n:n + 1] + others[n::count] for n in range(count)) if part]
+
+
+class Unit:
+    def __init__(self, key, members, arguments):
+        self.build, self.directory, self.others, _, self.config, skip = key
+        self.skip = list(skip)
+        self.members = members
+        self.arguments = arguments
+
+    def part(self, members):
+        return Unit((self.build, self.directory, self.others, (), self.config, self.skip), members, self.arguments)
+
+    def compile_arguments(self, unit_path):
+        includes, defines = [], []
+        for member in self.members:
+            member_includes, member_defines, _ = self.arguments[member]
+            includes += [i for i in member_includes if i not in includes]
+            defines += [d for d in member_defines if macro_name(d) not in map(macro_name, defines)]
+        flags = [argument for include in includes for argument in include]
+        return [*self.others[:1], *defines, *flags, *self.others[1:], "-c", str(unit_path)]
+
+
+class UnitFiles:
+    """Writes the units' sources and compile commands under one folder."""
+
+    def __init__(self, root, folder):
+        self.root = root
+        self.folder = folder
+        self.count = 0
+        self.lock = threading.Lock()
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        # A unit lies in a mirror of its members' folder, beside a copy of
+        # their nearest .clang-tidy below the checkout's own, so that it reads
+        # the same configuration they do.
+        for config in root.rglob(".clang-tidy"):
+            relative = config.parent.relative_to(root)
+            if config.parent != root and relative.parts[0] not in ("build", ".git"):
+                (folder / relative).mkdir(parents=True, exist_ok=True)
+                shutil.copy(config, folder / relative / ".clang-tidy")
+
+    def write(self, unit):
+        with self.lock:
+            self.count += 1
+            number = self.count
+        path = self.folder / unit.config / f"unit-{number}.cpp"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text("".join(f'#include "{self.root / member}"\n' for member in unit.members))
+        database = self.folder / f"commands-{number}"
+        database.mkdir()
+        entry = {"directory": unit.directory, "arguments": unit.compile_arguments(path), "file": str(path)}
+        (database / "compile_commands.json").write_text(json.dumps([entry], indent=1))
+        return path, database
 
 
 def findings(output):
@@ -165,16 +215,28 @@ def tidy(database_dir, path, checks, cwd):
     return text
 
 
-def check_unit(root, unit, unit_path, unit_dir):
-    (build, _, _, skip), members = unit
-    if unit_path is not None:
-        if not tidy(unit_dir, unit_path, [*skip, "-bugprone-suspicious-include"], root):
-            return members, ""
-        print(f"clang-tidy: {unit_path.relative_to(unit_dir)} has findings; checking its {len(members)} files "
-              "one by one", file=sys.stderr, flush=True)
-    # One file, or a unit with findings: each member alone decides.
-    reports = [tidy(build, root / member, list(skip), root) for member in members]
-    return members, "\n".join(report for report in reports if report)
+def check_unit(root, unit, files):
+    """The findings in the unit's files, each as clang-tidy gives them for the file alone."""
+    if len(unit.members) == 1:
+        return tidy(unit.build, root / unit.members[0], unit.skip, root)
+    path, database = files.write(unit)
+    report = tidy(database, path, [*unit.skip, "-bugprone-suspicious-include"], root)
+    if not report:
+        return ""
+    # Files read together can clash (two files' own helpers of one name), and
+    # a finding may be the file's own: the files with findings are checked
+    # apart from the others, and again, until each stands alone or is clean.
+    flagged = [m for m in unit.members if re.search(rf"^{re.escape(str(root / m))}:\d+:\d+: (warning|error):",
+                                                    report, re.MULTILINE)]
+    if not flagged or len(flagged) == len(unit.members):
+        half = len(unit.members) // 2
+        parts = [unit.members[:half], unit.members[half:]]
+    else:
+        parts = [[m for m in unit.members if m not in flagged], flagged]
+    print(f"clang-tidy: {path.relative_to(files.folder)} has findings; checking its files in units of "
+          f"{' and '.join(str(len(p)) for p in parts)}", file=sys.stderr, flush=True)
+    reports = [check_unit(root, unit.part(part), files) for part in parts]
+    return "\n".join(report for report in reports if report)
 
 
 def main():
@@ -199,19 +261,18 @@ def main():
         return 1
 
     units = plan_units(root, sources, compiled)
-    unit_dir = builds[0] / "tidy-units"
-    unit_paths = write_units(root, units, unit_dir)
+    files = UnitFiles(root, builds[0] / "tidy-units")
     failed = False
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        jobs = [pool.submit(check_unit, root, unit, path, unit_dir) for unit, path in zip(units, unit_paths)]
+        jobs = [pool.submit(check_unit, root, unit, files) for unit in units]
         for job in concurrent.futures.as_completed(jobs):
-            _, report = job.result()
+            report = job.result()
             if report:
                 print(report, flush=True)
                 failed = True
     if failed:
         return 1
-    count = sum(len(members) for _, members in units)
+    count = sum(len(unit.members) for unit in units)
     print(f"clang-tidy: {count} files in {len(units)} units clean")
     return 0
 

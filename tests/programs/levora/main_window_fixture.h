@@ -4,6 +4,7 @@
 // A fresh main window for every test, worked through its real controls.
 
 #include "modal.h"
+#include "printers.h"
 
 #include "main_window/Form1.h"
 #include "shared/ProgramFlags.h"
@@ -18,8 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace levora::ui {
 

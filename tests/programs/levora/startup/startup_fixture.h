@@ -4,6 +4,8 @@
 // A clean slate of windows for every start-up test: no window exists before
 // it, and none survives it.
 
+#include "printers.h"
+
 #include "shared/ProgramFlags.h"
 
 #include "levora/toolkit/form.h"
@@ -14,8 +16,6 @@
 #include <QRect>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace levora::ui {
 
