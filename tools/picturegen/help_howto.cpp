@@ -37,8 +37,6 @@ constexpr qreal windowRight = 180;
 constexpr qreal titleBarHeight = 14;
 constexpr qreal frameInset = 4;
 const QColor titleBar(0x00, 0x00, 0x80);
-const QColor buttonFace(0xC0, 0xC0, 0xC0);
-const QColor lightCyan(192, 255, 255);
 const QColor inputPanel(0xFF, 0xFF, 0xE1);
 const QColor labelGreen(0x00, 0x80, 0x00);
 const QColor shadow(0x80, 0x80, 0x80);

@@ -24,6 +24,10 @@ namespace levora::picturegen {
 inline constexpr auto ChineseFamily = "WenQuanYi Micro Hei";
 inline constexpr auto LatinFamily = "Liberation Sans";
 
+// Colours of the classic windows that more than one picture draws.
+inline const QColor buttonFace(0xC0, 0xC0, 0xC0);
+inline const QColor lightCyan(192, 255, 255);
+
 // One line of text filling its control, shrunk from a size natural for the
 // control's height until it fits the width.
 struct Caption {

@@ -11,8 +11,6 @@ namespace levora::picturegen {
 namespace {
 
 const QColor green(0x00, 0x80, 0x00);
-const QColor lightCyan(192, 255, 255);
-const QColor buttonFace(0xC0, 0xC0, 0xC0);
 const QColor darkRed(0x80, 0x00, 0x00);
 
 Caption button(const QString& text) {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "positions.h"
+
 #include "levora/estimation_request.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +13,6 @@
 
 namespace levora {
 namespace {
-
-constexpr int elasticity0_5 = 14;
-constexpr int range6000 = 8;
 
 TEST(EstimationRequest, RevenueLimitIsTheProductWithIncomeBase) {
     volatile double factor = 0.4858; // multiplied at run time, not folded

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "positions.h"
+
 #include "levora/estimation.h"
 #include "levora/model_tables.h"
 
@@ -12,9 +14,6 @@
 
 namespace levora {
 namespace {
-
-constexpr int elasticity0_5 = 14;
-constexpr int range6000 = 8;
 
 Estimation estimated(double R, int e, int p, const NumberFormat& format = {}) {
     const auto result = estimate(R, e, p, format);

@@ -2,6 +2,8 @@
 // Inputs that broke a rule the request fuzzer (tests/fuzz) checks, kept as
 // tests of the normal suite.
 
+#include "positions.h"
+
 #include "levora/estimation_request.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +14,6 @@
 
 namespace levora {
 namespace {
-
-constexpr int elasticity0_5 = 14;
-constexpr int range6000 = 8;
 
 struct SeparatorFinding {
     std::string text;

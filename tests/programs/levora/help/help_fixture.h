@@ -4,6 +4,8 @@
 // The main window shown as the program shows it, with the help system closed
 // and every help flag without a value, before and after every test.
 
+#include "printers.h"
+
 #include "help/MDIForm1.h"
 #include "help/frmDLG.h"
 #include "help/frmGloss.h"
@@ -22,8 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace levora::ui {
 
