@@ -10,8 +10,8 @@ them, or the run fails: a source that no build reads would escape the lint.
 clang-tidy spends most of its time on the Qt and GoogleTest headers each
 translation unit includes. So the sources compiled with the same flags under
 the same configuration are checked together, a dozen at a time, in one unit
-that includes them all; a unit with any finding is checked again file by file,
-and only those findings count. Including a .cpp is what such a unit does, so
+that includes them all; a unit with any finding is split and its parts checked
+again, until each part is clean or a single file, whose findings alone count. Including a .cpp is what such a unit does, so
 clang-tidy's check for it is left out there and done here on the sources.
 """
 
