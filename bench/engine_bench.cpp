@@ -2,6 +2,7 @@
 // The cost of one estimation: the numbers alone, the numbers with the three
 // result texts, and the whole request from the revenue text; and of many at
 // once: every range, every elasticity, the whole grid, all with their texts.
+#include "levora/comparison.h"
 #include "levora/distribution.h"
 #include "levora/estimation.h"
 #include "levora/estimation_request.h"
@@ -57,5 +58,20 @@ void BM_Grid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Grid)->Unit(benchmark::kMicrosecond);
+
+// The goal: a whole comparison with its texts, and who pays more, in 10 µs or less.
+void BM_Compare(benchmark::State& state) {
+    constexpr int incomeTax = 12;
+    constexpr int salesTax = 5;
+    double revenue = 100;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(revenue);
+        auto result = levora::compare({revenue, incomeTax}, {revenue, salesTax});
+        auto moves = levora::taxMoves(*result);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(moves);
+    }
+}
+BENCHMARK(BM_Compare)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -138,6 +138,13 @@ std::string hppmText(double hppm, const NumberFormat& format) { return numberToT
 
 } // namespace detail
 
+long long wholeHppm(double hppm) {
+    // The hppm values are ten-thousandths scaled up, whole numbers but for
+    // the residue of the scaling; the text shows them to 15 digits, which
+    // rounding to the nearest whole number matches. A zero has no sign.
+    return std::llround(hppm);
+}
+
 Expected<EstimationNumbers, EstimationError> estimateNumbers(double R, int e, int p, const NumberFormat& format) {
     if (const auto error = detail::invalidInputs(R, e, p)) {
         return Unexpected{*error};

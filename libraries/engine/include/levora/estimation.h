@@ -65,4 +65,9 @@ struct Estimation {
 [[nodiscard]] Expected<Estimation, EstimationError> estimate(double R, int e, int p,
                                                              const NumberFormat& format = {});
 
+/// A whole number of hppm as the result texts show it (G or D): the scaled
+/// value's last-bit residue dropped, and no sign on zero (-1299 for
+/// -1298.9999999999998).
+[[nodiscard]] long long wholeHppm(double hppm);
+
 } // namespace levora

@@ -23,9 +23,8 @@ struct Cell {
 /// its own columns.
 [[nodiscard]] std::vector<Cell> cells(const ResultRow& row);
 
-/// A whole number of hppm as the result text writes it: the rounded value's
-/// last-bit residue dropped, and no sign on zero (-1299 for -1298.9999999999998).
-[[nodiscard]] long long wholeHppm(double hppm);
+/// A whole number of hppm as the result text writes it (the engine's).
+using levora::wholeHppm;
 
 /// The shortest text that reads back to the same double: "0.13298858436630887", "609", "1e-05".
 [[nodiscard]] std::string shortestText(double value);
