@@ -73,8 +73,9 @@ TEST_P(ComparisonTest, EveryPairOfElasticitiesIsFormedFromItsDistributions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Revenues, ComparisonTest,
-                         testing::Values(std::pair{100.0, 100.0}, std::pair{100.0, 150.0}, std::pair{202.9413, 1e-4},
-                                         std::pair{-50.5, 120.25}, std::pair{-202.9413, -202.9413}));
+                         testing::Values(std::pair{100.0, 100.0}, std::pair{100.0, 150.0},
+                                         std::pair{202.9413, 1e-4}, std::pair{-50.5, 120.25},
+                                         std::pair{-202.9413, -202.9413}));
 
 std::vector<std::tuple<int, int, TaxMove>> runsOf(const Comparison& comparison) {
     std::vector<std::tuple<int, int, TaxMove>> runs;

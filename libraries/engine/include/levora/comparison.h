@@ -28,16 +28,16 @@ struct Scenario {
 
 /// One income range under both scenarios, the baseline's value first.
 struct RangeComparison {
-    double Tax = 0;                       ///< r × c(i): the range's own tax at its income, not floored
+    double Tax = 0; ///< r × c(i): the range's own tax at its income, not floored
     double TaxReform = 0;
-    double TaxChange = 0;                 ///< TaxReform − Tax
-    double TaxRate = 0;                   ///< (r × c(i)) / y(i), the distribution's range rate
+    double TaxChange = 0; ///< TaxReform − Tax
+    double TaxRate = 0;   ///< (r × c(i)) / y(i), the distribution's range rate
     double TaxRateReform = 0;
-    double TaxRateChange = 0;             ///< TaxRateReform − TaxRate
+    double TaxRateChange = 0;              ///< TaxRateReform − TaxRate
     std::optional<double> NetIncomeChange; ///< (y − TaxReform) / (y − Tax) − 1; none where y − Tax ≤ 0
-    std::string BurdenText;               ///< the burden as the main window shows it: "609.", "<67."
+    std::string BurdenText;                ///< the burden as the main window shows it: "609.", "<67."
     std::string BurdenTextReform;
-    bool TaxExceedsIncome = false;        ///< the range's own tax is above its income
+    bool TaxExceedsIncome = false; ///< the range's own tax is above its income
     bool TaxExceedsIncomeReform = false;
 };
 
