@@ -52,29 +52,28 @@ ParseCase refused(std::vector<std::string> arguments, std::string problem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLines,
-    testing::Values(
-        ParseCase{{"-100", "-0.9", "1"}, "", Mode::Request, F::Text, {"-100", "-0.9", "1"}},
-        ParseCase{{"--table", "100", "0.5", "--format", "csv"}, "", Mode::Table, F::Csv, {"100", "0.5"}},
-        ParseCase{{"--format=jsonl", "--grid", "1"}, "", Mode::Grid, F::JsonLines, {"1"}},
-        ParseCase{{"--batch"}, "", Mode::Batch, F::Text, {}},
-        ParseCase{{"--batch", "--", "--odd-name"}, "", Mode::Batch, F::Text, {"--odd-name"}},
-        refused({}, "no request given"), refused({"100", "0.5"}, "expected REVENUE ELASTICITY RANGE"),
-        refused({"--table", "100"}, "--table expects REVENUE ELASTICITY"),
-        ParseCase{
-            {"--compare", "100", "0.3", "100", "-0.4"}, "", Mode::Compare, F::Text, {"100", "0.3", "100", "-0.4"}},
-        refused({"--compare", "100", "0.3", "100"}, "--compare expects REVENUE ELASTICITY REVENUE2 ELASTICITY2"),
-        refused({"--grid", "--table", "1", "2"}, "--grid and --table cannot be combined"),
-        refused({"--frobnicate"}, "unknown option --frobnicate"),
-        refused({"--format", "xml", "1", "0", "1"},
-                "unknown format \"xml\" (expected text, csv, tsv, json or jsonl)"),
-        refused({"1", "0", "1", "--format"}, "--format expects text, csv, tsv, json or jsonl"),
-        refused({"--lists", "--format", "csv"}, "--format does not apply to --lists"),
-        refused({"--batch", "a", "b"}, "--batch expects at most one FILE"),
-        ParseCase{{"-h"}, "", Mode::Help, F::Text, {}},
-        ParseCase{{"--delimiter=;", "--batch", "-"}, "", Mode::Batch, F::Text, {"-"}},
-        refused({"--delimiter", "|", "--batch"}, "unknown delimiter \"|\" (expected , ; or tab)"),
-        refused({"--delimiter", "tab", "1", "0", "1"}, "--delimiter applies to --batch only"),
-        refused({"--batch", "--delimiter"}, "--delimiter expects , ; or tab")));
+    testing::Values(ParseCase{{"-100", "-0.9", "1"}, "", Mode::Request, F::Text, {"-100", "-0.9", "1"}},
+                    ParseCase{
+                        {"--table", "100", "0.5", "--format", "csv"}, "", Mode::Table, F::Csv, {"100", "0.5"}},
+                    ParseCase{{"--format=jsonl", "--grid", "1"}, "", Mode::Grid, F::JsonLines, {"1"}},
+                    ParseCase{{"--batch"}, "", Mode::Batch, F::Text, {}},
+                    ParseCase{{"--batch", "--", "--odd-name"}, "", Mode::Batch, F::Text, {"--odd-name"}},
+                    refused({}, "no request given"), refused({"100", "0.5"}, "expected REVENUE ELASTICITY RANGE"),
+                    refused({"--table", "100"}, "--table expects REVENUE ELASTICITY"),
+                    refused({"--grid", "--table", "1", "2"}, "--grid and --table cannot be combined"),
+                    refused({"--frobnicate"}, "unknown option --frobnicate"),
+                    refused({"--format", "xml", "1", "0", "1"},
+                            "unknown format \"xml\" (expected text, csv, tsv, json or jsonl)"),
+                    refused({"1", "0", "1", "--format"}, "--format expects text, csv, tsv, json or jsonl"),
+                    refused({"--lists", "--format", "csv"}, "--format does not apply to --lists"),
+                    refused({"--batch", "a", "b"}, "--batch expects at most one FILE"),
+                    ParseCase{{"-h"}, "", Mode::Help, F::Text, {}},
+                    ParseCase{{"--delimiter=;", "--batch", "-"}, "", Mode::Batch, F::Text, {"-"}},
+                    refused({"--delimiter", "|", "--batch"}, "unknown delimiter \"|\" (expected , ; or tab)"),
+                    refused({"--delimiter", "tab", "1", "0", "1"}, "--delimiter applies to --batch only"),
+                    refused({"--batch", "--delimiter"}, "--delimiter expects , ; or tab"),
+                    ParseCase{{"--compare", "1", "0", "2", "9"}, "", Mode::Compare, F::Text, {"1", "0", "2", "9"}},
+                    refused({"--compare", "1"}, "--compare expects REVENUE ELASTICITY REVENUE2 ELASTICITY2")));
 
 struct DecideCase {
     const char* revenue;

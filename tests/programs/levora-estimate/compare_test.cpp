@@ -43,26 +43,17 @@ ProgramRun run(const std::string& arguments, const std::string& input = "") {
     return done;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> all;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        all.push_back(line);
+// The parts of the text between separators, the empty ones too.
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
     }
-    return all;
-}
-
-// The fields of a CSV line none of whose fields is quoted.
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> all;
-    std::stringstream stream(line);
-    for (std::string field; std::getline(stream, field, ',');) {
-        all.push_back(field);
-    }
-    if (!line.empty() && line.back() == ',') {
-        all.emplace_back();
-    }
-    return all;
+    return parts;
 }
 
 TEST(Compare, EveryNumberReadsBackToTheEnginesDouble) {
@@ -70,11 +61,11 @@ TEST(Compare, EveryNumberReadsBackToTheEnginesDouble) {
     ASSERT_EQ(done.status, 0) << done.err;
     const auto expected = compare({100, 12}, {100, 5});
     ASSERT_TRUE(expected);
-    const auto all = lines(done.out);
-    ASSERT_EQ(all.size(), 26U);
+    const auto all = split(done.out, '\n');
+    ASSERT_EQ(all.size(), 27U);
     const std::vector<std::string> names(report::ComparisonColumnNames.begin() + 1,
                                          report::ComparisonColumnNames.end());
-    ASSERT_EQ(fields(all.front()), names);
+    ASSERT_EQ(split(all.front(), ','), names);
     using R = RangeComparison;
     const std::vector<std::pair<std::string, std::function<double(const R&)>>> numbers = {
         {"tax", &R::Tax},
@@ -89,7 +80,7 @@ TEST(Compare, EveryNumberReadsBackToTheEnginesDouble) {
         {"redistribution_hppm_reform", [&](const R&) { return double(expected->RedistributionHppmReform); }},
     };
     for (std::size_t p = 0; p < expected->rows.size(); ++p) {
-        const auto row = fields(all.at(p + 1));
+        const auto row = split(all.at(p + 1), ',');
         ASSERT_EQ(row.size(), names.size()) << all.at(p + 1);
         for (const auto& [name, value] : numbers) {
             const std::string& cell =
@@ -130,15 +121,15 @@ TEST(Compare, AnswersEveryRequestAsAScriptExpects) {
         const ProgramRun done = run(c.arguments, c.input);
         EXPECT_EQ(done.status, c.status) << c.arguments;
         EXPECT_EQ(done.err.substr(0, c.err.size()), c.err) << c.arguments;
-        const auto all = lines(done.out);
+        const auto all = split(done.out, '\n');
         EXPECT_TRUE(c.line.empty() || std::find(all.begin(), all.end(), c.line) != all.end()) << done.out;
     }
     // A batch's case is the same comparison as --compare's row for its range.
-    const auto table = lines(run("--compare 100 0.3 100 -0.4 --format csv").out);
-    const auto batch = lines(run("--batch --format csv", both + "a,100,0.3,16,-0.4,100\n").out);
-    ASSERT_EQ(batch.size(), 2U);
-    const auto batchRow = fields(batch.at(1));
-    const auto tableRow = fields(table.at(16));
+    const auto table = split(run("--compare 100 0.3 100 -0.4 --format csv").out, '\n');
+    const auto batch = split(run("--batch --format csv", both + "a,100,0.3,16,-0.4,100\n").out, '\n');
+    ASSERT_EQ(batch.size(), 3U);
+    const auto batchRow = split(batch.at(1), ',');
+    const auto tableRow = split(table.at(16), ',');
     constexpr std::ptrdiff_t results = 28;
     EXPECT_TRUE(std::equal(tableRow.begin(), tableRow.begin() + results, batchRow.begin() + 1)) << batch.at(1);
 }
