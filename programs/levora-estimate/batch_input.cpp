@@ -175,7 +175,7 @@ std::string BatchInput::readHeader() {
             extraNames_.emplace_back(name);
         }
     }
-    const auto wrong = [&](std::string what) {
+    const auto wrong = [&](const std::string& what) {
         extraNames_.clear();
         return problem + what;
     };
@@ -186,7 +186,7 @@ std::string BatchInput::readHeader() {
     }
     if (named.at(ReformRevenueColumn) != named.at(ReformElasticityColumn)) {
         const bool revenue = named.at(ReformRevenueColumn);
-        return wrong("a comparison needs both \"revenue_reform\" and \"elasticity_reform\", and \"" +
+        return wrong(R"(a comparison needs both "revenue_reform" and "elasticity_reform", and ")" +
                      std::string(HeaderNames.at(revenue ? ReformElasticityColumn : ReformRevenueColumn)) +
                      "\" is missing");
     }

@@ -92,13 +92,14 @@ TEST(Compare, EveryNumberReadsBackToTheEnginesDouble) {
 
 TEST(Compare, AnswersEveryRequestAsAScriptExpects) {
     const std::string both = "id,revenue,elasticity,range,elasticity_reform,revenue_reform\n";
-    const struct {
+    struct Case {
         std::string arguments;
         std::string input;
         int status;
         std::string err;  // the start of standard error
         std::string line; // a line of standard output
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"--compare 100 0.3 100 -0.4", "", 0, "", "Ranges 1 to 15 pay more, ranges 16 to 25 pay less."},
         {"--compare 100 0.3 150 0.3", "", 0, "", "Every range pays more."},
         {"--compare 100 0.3 100,5 -0.4 --format csv", "", 1,
