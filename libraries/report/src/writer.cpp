@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #ifndef LEVORA_VERSION
@@ -280,6 +282,12 @@ void ResultWriter::append(std::string& out, const ComparisonRow& row, std::size_
 
 template <class Row>
 void ResultWriter::appendRow(std::string& out, const Row& row, std::size_t index) const {
+    // The columns' names and the text table's layout follow the document's
+    // columns: a row of the other kind would not fit them.
+    constexpr Columns rowColumns = std::is_same_v<Row, ComparisonRow> ? Columns::Comparison : Columns::Results;
+    if (rowColumns != info_.columns) {
+        throw std::logic_error("a row of other columns than the document's");
+    }
     switch (format_) {
     case Format::Text:
         detail::appendTextTableRow(out, row, info_);

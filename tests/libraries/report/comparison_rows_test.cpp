@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ TEST(ComparisonRows, RejectedSayWhichSide) {
     EXPECT_EQ(comparisonStatusMessage(row.status, row.rejectedSide), "the reform revenue is not a number");
     EXPECT_EQ(comparisonStatusMessage(Status::NoElasticity, Side::Baseline), "no baseline elasticity was given");
     EXPECT_EQ(comparisonStatusMessage(Status::UnknownRange, Side::Reform), statusMessage(Status::UnknownRange));
+    std::string out;
+    EXPECT_THROW(ResultWriter(Format::Json, DocumentInfo{}).append(out, row, 0), std::logic_error);
 }
 
 } // namespace

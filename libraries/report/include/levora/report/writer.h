@@ -55,7 +55,7 @@ public:
 
     /// Appends row number `index` (0 for the document's first row) to `out`;
     /// a ResultRow to a document of Columns::Results, a ComparisonRow to one of
-    /// Columns::Comparison.
+    /// Columns::Comparison (else throws std::logic_error).
     void append(std::string& out, const ResultRow& row, std::size_t index) const;
     void append(std::string& out, const ComparisonRow& row, std::size_t index) const;
 
