@@ -4,6 +4,8 @@
 #include "comparison_cell_visit.h"
 #include "levora/model_tables.h"
 
+#include <array>
+#include <charconv>
 #include <utility>
 
 namespace levora::report {
@@ -37,6 +39,38 @@ bool isSideInput(Status status) {
     default:
         return false;
     }
+}
+
+// A text right-aligned in `width` columns (the texts here are ASCII).
+std::string padded(const std::string& text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string fixed(double value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    return {buffer.data(), result.ptr};
+}
+
+// The summary under the text table: A, B and the change of the average tax
+// rate, the progressivity and the redistribution.
+std::string summaryLines(const Comparison& c) {
+    constexpr std::size_t labelWidth = 16;
+    constexpr std::size_t width = 13;
+    const auto line = [&](std::string label, const std::array<std::string, 3>& values) {
+        label.resize(labelWidth, ' ');
+        return label + padded(values[0], width) + padded(values[1], width) + padded(values[2], width) + '\n';
+    };
+    const auto percent = [](double rate) { return fixed(rate * 100, 2) + " %"; };
+    const auto hppm = [](long long value) { return std::to_string(value) + " hppm"; };
+    return line("", {"A", "B", "Change"}) +
+           line("Average tax rate", {percent(c.AverageTaxRate), percent(c.AverageTaxRateReform),
+                                     fixed(c.AverageTaxRateChange * 100, 2) + " pp"}) +
+           line("Progressivity", {hppm(c.ProgressivityHppm), hppm(c.ProgressivityHppmReform),
+                                  hppm(c.ProgressivityHppmChange)}) +
+           line("Redistribution", {hppm(c.RedistributionHppm), hppm(c.RedistributionHppmReform),
+                                   hppm(c.RedistributionHppmChange)});
 }
 
 } // namespace
@@ -120,7 +154,8 @@ std::string comparisonDocument(Format format, const ComparisonInputs& given, std
     }
     out += writer.finish();
     if (format == Format::Text && !rows.empty() && rows.front().comparison) {
-        out += '\n' + whoPaysSentence(taxMoves(*rows.front().comparison)) + '\n';
+        const Comparison& comparison = *rows.front().comparison;
+        out += '\n' + summaryLines(comparison) + '\n' + whoPaysSentence(taxMoves(comparison)) + '\n';
     }
     return out;
 }
