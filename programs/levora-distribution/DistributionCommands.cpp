@@ -166,6 +166,7 @@ void DistributionWindow::buildMenus() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(aboutModelAction);
     help->addAction(aboutAction);
+    buildScenarioCommands(file, edit);
     updateCommands();
 }
 

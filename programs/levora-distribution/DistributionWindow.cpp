@@ -329,15 +329,8 @@ void DistributionWindow::fitTables() {
 
 void DistributionWindow::fitScreen() {
     // The window opens as large as its views would like, as far as the
-    // screen's free area leaves room for it and the window manager's frame,
-    // which is not known before the window is shown: the style's title bar
-    // height and frame width stand in for it.
-    const QStyle* look = style();
-    const int titleBar = look->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int border = look->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const QSize frame(2 * border, titleBar + 2 * border);
-    const QSize room = screen()->availableGeometry().size() - frame;
-    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+    // screen's free area leaves room for it and the window manager's frame.
+    resize(sizeHint().boundedTo(screenRoom()).expandedTo(minimumSizeHint()));
 }
 
 void DistributionWindow::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 // the export library, the charts from the charts library.
 
 #include "DistributionState.h"
+#include "Scenario.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,6 +23,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -54,6 +56,18 @@ public:
     /// driven without one.
     void setSaveDialog(SaveDialog dialog);
 
+    /// The inputs as typed and chosen, and the current view.
+    [[nodiscard]] Scenario scenario() const;
+    /// Sets every input and the view as the user's typing and choosing would.
+    void applyScenario(const Scenario& scenario);
+    /// Restores a geometry from saveGeometry, cut to fit the screen; false,
+    /// and the first size kept, for one that cannot be read.
+    bool restoreSize(const QByteArray& geometry);
+
+signals:
+    /// File > Reset restored the first inputs and size: the kept ones are to be forgotten.
+    void scenarioReset();
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -76,6 +90,7 @@ private:
     void viewChosen();
     void fitTables();
     void fitScreen();
+    [[nodiscard]] QSize screenRoom() const;
     void showRanges();
     void showRangeChart();
     void showProfile();
@@ -91,6 +106,10 @@ private:
     void exportChart();
     void showAbout();
     void showAboutModel();
+    // The scenario's commands, in DistributionScenario.cpp.
+    void buildScenarioCommands(QMenu* file, QMenu* edit);
+    void copyCommand();
+    void resetScenario();
     [[nodiscard]] View currentView() const;
     [[nodiscard]] QTableView* currentTable() const;
     [[nodiscard]] QWidget* currentChart() const;
@@ -138,6 +157,11 @@ private:
     QAction* aboutAction = nullptr;
     QAction* aboutModelAction = nullptr;
     QDialog* aboutModelDialog_ = nullptr;
+    QAction* copyCommandAction = nullptr;
+    QAction* resetAction = nullptr;
+    // The reform of a scenario, kept until the window shows a comparison.
+    std::optional<QString> reformRevenue_;
+    std::optional<int> reformElasticity_;
 };
 
 } // namespace levora::distribution_ui

@@ -139,7 +139,7 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>By income range</source>
         <translation>按收入范围</translation>
     </message>
@@ -149,7 +149,7 @@
         <translation>按弹性</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>All ranges and elasticities: tax burden of one person (won) by income range (rows) and elasticity (columns)</source>
         <translation>全部收入范围与弹性：每人的税收负担（圆），按收入范围（行）和弹性（列）列出</translation>
     </message>
@@ -207,7 +207,7 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+160"/>
+        <location filename="../DistributionWindow.cpp" line="+73"/>
         <source>Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.</source>
         <translation>每人的税收负担（圆），按收入范围（行）和弹性（列）列出。带标记的单元格表示税款超过了收入。</translation>
     </message>
@@ -322,7 +322,7 @@
         <translation>再分配效应（hppm）：</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+283"/>
         <source>Where the tax of a range exceeds its income, which no real tax does</source>
         <translation>哪些收入范围的税款超过了其收入（现实中的税收不会如此）</translation>
     </message>
@@ -338,7 +338,7 @@
         <translation>；</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-282"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>每人的税收负担（圆），每个收入范围一行，每个弹性一列</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+175"/>
         <source>Revenue used: %1</source>
         <translation>实际采用的税收总额：%1</translation>
     </message>
@@ -402,6 +402,26 @@
         <source>The revenue cannot be estimated.</source>
         <translation>无法估算该税收总额。</translation>
     </message>
+    <message>
+        <location filename="../DistributionScenario.cpp" line="+92"/>
+        <source>Copy as co&amp;mmand</source>
+        <translation>复制为命令(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copies the levora-estimate command that gives the numbers of this view</source>
+        <translation>复制给出此视图数字的 levora-estimate 命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset</source>
+        <translation>重置(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restores the first inputs and size and forgets the last ones</source>
+        <translation>恢复初始输入和窗口大小，并忘记上次保存的</translation>
+    </message>
 </context>
 <context>
     <name>levora::distribution_ui::ElasticityChart</name>
@@ -411,7 +431,7 @@
         <translation>各弹性下的累进性与再分配效应</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
         <source>Progressivity</source>
         <translation>累进性</translation>
     </message>
@@ -421,7 +441,7 @@
         <translation>再分配效应</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Elasticity</source>
         <translation>弹性</translation>
     </message>
@@ -550,7 +570,7 @@
         <translation>各收入范围的税率</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Tax rate of the range</source>
         <translation>该收入范围的税率</translation>
     </message>
@@ -616,7 +636,7 @@
 <context>
     <name>levora::distribution_ui::TableCells</name>
     <message>
-        <location filename="../TableCells.h" line="+99"/>
+        <location filename="../TableCells.h" line="+83"/>
         <source>The tax exceeds the income here: the model leaves reality.</source>
         <translation>此处税款超过了收入：模型在此脱离了现实。</translation>
     </message>
@@ -624,7 +644,7 @@
 <context>
     <name>levora::distribution_ui::TableClipboard</name>
     <message>
-        <location filename="../export/TableClipboard.cpp" line="+195"/>
+        <location filename="../export/TableClipboard.cpp" line="+191"/>
         <source>revenue %1</source>
         <translation>税收总额 %1</translation>
     </message>
