@@ -133,21 +133,22 @@ QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole) {
         return {};
     }
+    // Each header takes two lines, which keeps the columns as narrow as their numbers.
     switch (section) {
     case RangeColumn:
         return tr("Range");
     case IncomeColumn:
-        return tr("Income (won)");
+        return tr("Income\n(won)");
     case TaxColumn:
-        return tr("Tax A (won)");
+        return tr("Tax A\n(won)");
     case TaxReformColumn:
-        return tr("Tax B (won)");
+        return tr("Tax B\n(won)");
     case TaxChangeColumn:
-        return tr("Change (won)");
+        return tr("Change\n(won)");
     case TaxRateChangeColumn:
-        return tr("Tax rate change (percentage points)");
+        return tr("Tax rate change\n(percentage points)");
     case NetIncomeChangeColumn:
-        return tr("Net income change (%)");
+        return tr("Net income\nchange (%)");
     default:
         return {};
     }

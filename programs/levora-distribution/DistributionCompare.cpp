@@ -90,17 +90,17 @@ QWidget* DistributionWindow::buildCompareView() {
     compareMessage = new QLabel(page);
     compareMessage->setObjectName(QStringLiteral("compareMessage"));
     compareMessage->setAccessibleDescription(tr("Why A and B cannot be compared"));
-    compareMessage->setWordWrap(true);
     compareSentence = new QLabel(page);
     compareSentence->setObjectName(QStringLiteral("compareSentence"));
     compareSentence->setAccessibleDescription(tr("Which income ranges pay more under B and which less"));
-    compareSentence->setWordWrap(true);
     for (QLabel* label : {compareMessage, compareSentence}) {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // One line stays reserved, so that the views do not jump while the user types.
+        // One line, unwrapped, stays reserved, so that the views do not jump
+        // while the user types: a wrapped label would ask for the height of
+        // its narrowest layout, which makes the page scroll.
         label->setMinimumHeight(label->fontMetrics().lineSpacing());
     }
     layout->addWidget(compareMessage);
@@ -169,7 +169,7 @@ QLayout* DistributionWindow::buildCompareSummary(QWidget* page) {
     auto* grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("compareSummary"));
     const QStringList columns{tr("A"), tr("B"), tr("Change")};
-    const QStringList rows{tr("Average tax rate (%; change in percentage points)"), tr("Progressivity (hppm)"),
+    const QStringList rows{tr("Average tax rate (%)"), tr("Progressivity (hppm)"),
                            tr("Redistribution effect (hppm)")};
     const QStringList rowNames{QStringLiteral("AverageTaxRate"), QStringLiteral("Progressivity"),
                                QStringLiteral("Redistribution")};

@@ -7,6 +7,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -45,8 +47,8 @@ CompareChart::CompareChart(QWidget* parent) : ReadableChart(parent) {
 
 QChart* CompareChart::buildChart() {
     QChart* chart = newChart();
-    gains_ = new QBarSet(tr("Net income rises (pays less)"));
-    losses_ = new QBarSet(tr("Net income falls (pays more)"));
+    gains_ = new QBarSet(tr("Net income rises"));
+    losses_ = new QBarSet(tr("Net income falls"));
     // Stacked, a range's bar stands in one of the two sets with nothing in
     // the other, whole and centred on its range.
     bars_ = new QStackedBarSeries;
@@ -58,6 +60,8 @@ QChart* CompareChart::buildChart() {
     zero_->append({{lineStart, 0}, {lineEnd, 0}});
     chart->addSeries(bars_);
     chart->addSeries(zero_);
+    // The line needs no entry of its own: the axis names it at 0.
+    chart->legend()->markers(zero_).constFirst()->setVisible(false);
 
     rangeAxis_ = new QCategoryAxis;
     rangeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -131,7 +135,7 @@ void CompareChart::showComparison(const levora::Comparison& comparison) {
     }
     shown_ = true;
     detail::showValueRange(*changeAxis_, low, high);
-    chart_->setTitle(tr("A: revenue %1, elasticity %2 · B: revenue %3, elasticity %4")
+    chart_->setTitle(tr("A: %1 at %2 · B: %3 at %4", "revenues at elasticities")
                          .arg(detail::localRevenue(comparison.Baseline.Revenue),
                               detail::localElasticity(comparison.Baseline.ElasticityPosition),
                               detail::localRevenue(comparison.Reform.Revenue),
