@@ -5,6 +5,7 @@
 
 #include "AboutModelDialog.h"
 #include "TableCells.h"
+#include "charts/CompareChart.h"
 #include "charts/ElasticityChart.h"
 #include "charts/RangeChart.h"
 #include "export/FileExport.h"
@@ -118,6 +119,8 @@ QString viewFileName(int view) {
         return QStringLiteral("levora-by-income-range");
     case 1:
         return QStringLiteral("levora-by-elasticity");
+    case 3:
+        return QStringLiteral("levora-compare");
     default:
         return QStringLiteral("levora-all-ranges");
     }
@@ -145,6 +148,9 @@ void DistributionWindow::buildMenus() {
         newAction(tr("Export c&hart…"), QStringLiteral("exportChartAction"), QKeySequence::UnknownKey);
     quitAction = newAction(tr("&Quit"), QStringLiteral("quitAction"), QKeySequence::Quit);
     copyAction = newAction(tr("&Copy"), QStringLiteral("copyAction"), QKeySequence::Copy);
+    swapAction = newAction(tr("&Swap A and B"), QStringLiteral("swapAction"), QKeySequence::UnknownKey);
+    resetReformAction =
+        newAction(tr("&Reset B to A"), QStringLiteral("resetReformAction"), QKeySequence::UnknownKey);
     aboutAction =
         newAction(tr("&About Levora Distribution"), QStringLiteral("aboutAction"), QKeySequence::UnknownKey);
     aboutModelAction =
@@ -153,6 +159,8 @@ void DistributionWindow::buildMenus() {
     connect(exportChartAction, &QAction::triggered, this, &DistributionWindow::exportChart);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connect(copyAction, &QAction::triggered, this, &DistributionWindow::copyTable);
+    connect(swapAction, &QAction::triggered, this, &DistributionWindow::swapScenarios);
+    connect(resetReformAction, &QAction::triggered, this, &DistributionWindow::resetReform);
     connect(aboutAction, &QAction::triggered, this, &DistributionWindow::showAbout);
     connect(aboutModelAction, &QAction::triggered, this, &DistributionWindow::showAboutModel);
 
@@ -163,6 +171,9 @@ void DistributionWindow::buildMenus() {
     file->addAction(quitAction);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(copyAction);
+    edit->addSeparator();
+    edit->addAction(swapAction);
+    edit->addAction(resetReformAction);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(aboutModelAction);
     help->addAction(aboutAction);
@@ -180,6 +191,8 @@ QTableView* DistributionWindow::currentTable() const {
         return rangeTable;
     case ElasticityView:
         return elasticityTable;
+    case CompareView:
+        return compareTable;
     default:
         return gridTable;
     }
@@ -191,6 +204,8 @@ QWidget* DistributionWindow::currentChart() const {
         return rangeChart;
     case ElasticityView:
         return elasticityChart;
+    case CompareView:
+        return compareChart;
     default:
         return nullptr;
     }
@@ -205,6 +220,8 @@ QString DistributionWindow::currentTitle() const {
     case ElasticityView:
         return tableTitle(tr("By elasticity"), revenue, {},
                           QString::fromUtf8(RangeName(state_.rangePosition() + 1)));
+    case CompareView:
+        return compareTitle();
     default:
         return tableTitle(tr("All ranges and elasticities: tax burden of one person (won) by income range (rows) "
                              "and elasticity (columns)"),
@@ -213,7 +230,7 @@ QString DistributionWindow::currentTitle() const {
 }
 
 void DistributionWindow::copyTable() {
-    if (!state_.accepted()) {
+    if (!copyAction->isEnabled()) {
         return;
     }
     const QTableView* table = currentTable();
@@ -252,6 +269,9 @@ void DistributionWindow::exportTable() {
         return;
     }
     const View view = currentView();
+    if (view == CompareView) {
+        return;
+    }
     int chosen = 0;
     const QString path =
         chooseFile(tr("Export table"), viewFileName(view), {tr("CSV (*.csv)"), tr("JSON (*.json)")},
@@ -271,12 +291,14 @@ void DistributionWindow::exportTable() {
 
 void DistributionWindow::exportChart() {
     QWidget* chart = currentChart();
-    if (chart == nullptr || !state_.accepted()) {
+    if (chart == nullptr || !exportChartAction->isEnabled()) {
         return;
     }
     int chosen = 0;
-    const QString name =
-        currentView() == RangeView ? QStringLiteral("levora-tax-rates") : QStringLiteral("levora-progressivity");
+    const View view = currentView();
+    const QString name = view == RangeView     ? QStringLiteral("levora-tax-rates")
+                         : view == CompareView ? QStringLiteral("levora-net-income-change")
+                                               : QStringLiteral("levora-progressivity");
     const QString path = chooseFile(tr("Export chart"), name, {tr("PNG image (*.png)"), tr("SVG image (*.svg)")},
                                     {QStringLiteral("png"), QStringLiteral("svg")}, chosen);
     if (path.isEmpty()) {

@@ -3,7 +3,8 @@
 
 // The window of Levora Distribution: the revenue and the elasticity on top,
 // and below them three views of the same estimation (by income range, by
-// elasticity, and every range under every elasticity) as tables and charts.
+// elasticity, and every range under every elasticity) as tables and charts,
+// and a fourth that compares a reform B with these inputs as its baseline A.
 // Every edit updates every view at once; a rejected revenue empties them and
 // says why. The numbers come from DistributionState, copying and files from
 // the export library, the charts from the charts library.
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QAction;
@@ -22,6 +24,7 @@ class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QSplitter;
@@ -30,6 +33,8 @@ class QTableView;
 
 namespace levora::distribution_ui {
 
+class CompareChart;
+class CompareTableModel;
 class ElasticityChart;
 class ElasticityTableModel;
 class GridTableModel;
@@ -56,6 +61,14 @@ public:
     /// driven without one.
     void setSaveDialog(SaveDialog dialog);
 
+    /// Gives the reform B its revenue, as typed into its box, and its
+    /// elasticity position (0..18); the Compare view follows at once.
+    void setReformInputs(const QString& revenueText, int elasticityPosition);
+    /// The reform's revenue as its box holds it.
+    [[nodiscard]] QString reformRevenueText() const;
+    /// The reform's elasticity position (0..18).
+    [[nodiscard]] int reformElasticityPosition() const;
+
     /// The inputs as typed and chosen, and the current view.
     [[nodiscard]] Scenario scenario() const;
     /// Sets every input and the view as the user's typing and choosing would.
@@ -73,7 +86,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum View { RangeView, ElasticityView, GridView };
+    enum View { RangeView, ElasticityView, GridView, CompareView };
 
     void buildInputs(QWidget* top, QBoxLayout* layout);
     void buildTaxExceedsIncomeMessage(QWidget* top, QBoxLayout* layout);
@@ -81,6 +94,21 @@ private:
     QWidget* buildRangeView();
     QWidget* buildElasticityView();
     QWidget* buildGridView();
+    // The Compare view, in DistributionCompare.cpp.
+    QWidget* buildCompareView();
+    QLayout* buildReformInputs(QWidget* page);
+    QLayout* buildCompareSummary(QWidget* page);
+    void connectReformInputs();
+    void reformRevenueEdited(const QString& text);
+    void reformElasticityChosen(int e);
+    void showComparison();
+    void showCompareChart();
+    void showCompareSummary(const Comparison* comparison);
+    void showCompareMessage();
+    void swapScenarios();
+    void resetReform();
+    void updateCompareCommands();
+    [[nodiscard]] QString compareTitle() const;
     void buildMenus();
     void connectInputs();
 
@@ -97,6 +125,7 @@ private:
     void showProfileChart();
     void showGrid();
     void showInputMessage();
+    [[nodiscard]] static QString verdictText(RequestVerdict verdict, const QString& typed);
     void showTaxExceedsIncomeMessage();
     void updateCommands();
 
@@ -150,10 +179,24 @@ private:
     GridTableModel* gridModel_ = nullptr;
     QTableView* gridTable = nullptr;
 
+    QLineEdit* reformRevenueEdit = nullptr;
+    QComboBox* reformElasticityBox = nullptr;
+    QLabel* compareMessage = nullptr;
+    QLabel* compareSentence = nullptr;
+    CompareTableModel* compareModel_ = nullptr;
+    QTableView* compareTable = nullptr;
+    CompareChart* compareChart = nullptr;
+    // The summary's values: average tax rate, progressivity and
+    // redistribution (rows) of A, of B and their change (columns).
+    std::array<std::array<QLabel*, 3>, 3> compareSummary_{};
+    bool compareChartStale_ = true;
+
     QAction* exportTableAction = nullptr;
     QAction* exportChartAction = nullptr;
     QAction* quitAction = nullptr;
     QAction* copyAction = nullptr;
+    QAction* swapAction = nullptr;
+    QAction* resetReformAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* aboutModelAction = nullptr;
     QDialog* aboutModelDialog_ = nullptr;

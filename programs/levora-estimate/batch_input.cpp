@@ -3,6 +3,7 @@
 
 #include "cases.h"
 
+#include "levora/report/comparison_rows.h"
 #include "levora/report/result_row.h"
 #include "levora/report/utf8.h"
 
@@ -26,8 +27,11 @@ namespace levora::cli {
 namespace {
 
 constexpr std::size_t BufferBytes = std::size_t{64} << 10;
-constexpr std::size_t FieldCount = 4;
-constexpr std::array<std::string_view, FieldCount> HeaderNames{"id", "revenue", "elasticity", "range"};
+// The four fields every case has, then the two of a reform, which come together or not at all.
+constexpr std::size_t RequiredFieldCount = 4;
+constexpr std::size_t FieldCount = 6;
+constexpr std::array<std::string_view, FieldCount> HeaderNames{"id",    "revenue",        "elasticity",
+                                                               "range", "revenue_reform", "elasticity_reform"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<char, 3> Delimiters = {',', ';', '\t'};
 
@@ -72,7 +76,7 @@ bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The part of a column named `name`: one of the four fields, or another column.
+// The part of a column named `name`: one of a case's fields, or another column.
 std::size_t caseField(std::string_view name) {
     for (std::size_t i = 0; i < FieldCount; ++i) {
         if (sameName(name, HeaderNames.at(i))) {
@@ -82,9 +86,10 @@ std::size_t caseField(std::string_view name) {
     return FieldCount;
 }
 
-bool isResultColumn(std::string_view name) {
-    return std::ranges::any_of(report::ColumnNames,
-                               [&](std::string_view column) { return sameName(name, column); });
+bool isResultColumn(std::string_view name, bool comparing) {
+    const auto named = [&](std::string_view column) { return sameName(name, column); };
+    return comparing ? std::ranges::any_of(report::ComparisonColumnNames, named)
+                     : std::ranges::any_of(report::ColumnNames, named);
 }
 
 } // namespace
@@ -162,9 +167,6 @@ std::string BatchInput::readHeader() {
         if (twice) {
             return problem + where + " \"" + std::string(name) + "\" is named twice";
         }
-        if (field == FieldCount && isResultColumn(name)) {
-            return problem + where + " \"" + std::string(name) + "\" is the name of a result column";
-        }
         if (field < FieldCount) {
             named.at(field) = true;
             roles.push_back(field);
@@ -173,10 +175,30 @@ std::string BatchInput::readHeader() {
             extraNames_.emplace_back(name);
         }
     }
-    for (std::size_t i = 0; i < FieldCount; ++i) {
+    const auto wrong = [&](std::string what) {
+        extraNames_.clear();
+        return problem + what;
+    };
+    for (std::size_t i = 0; i < RequiredFieldCount; ++i) {
         if (!named.at(i)) {
-            extraNames_.clear();
-            return problem + "there is no column \"" + std::string(HeaderNames.at(i)) + '"';
+            return wrong("there is no column \"" + std::string(HeaderNames.at(i)) + '"');
+        }
+    }
+    if (named.at(ReformRevenueColumn) != named.at(ReformElasticityColumn)) {
+        const bool revenue = named.at(ReformRevenueColumn);
+        return wrong("a comparison needs both \"revenue_reform\" and \"elasticity_reform\", and \"" +
+                     std::string(HeaderNames.at(revenue ? ReformElasticityColumn : ReformRevenueColumn)) +
+                     "\" is missing");
+    }
+    comparing_ = named.at(ReformRevenueColumn);
+    for (std::size_t column = 0; column < roles.size(); ++column) {
+        if (roles[column] < FirstExtra) {
+            continue;
+        }
+        const std::string& name = extraNames_.at(roles[column] - FirstExtra);
+        if (isResultColumn(name, comparing_)) {
+            return wrong("column " + std::to_string(column + 1) + " \"" + name +
+                         "\" is the name of a result column");
         }
     }
     roles_ = std::move(roles);
@@ -335,13 +357,18 @@ std::string* BatchInput::fieldOf(BatchCase& record, std::size_t column) {
         return &record.elasticity;
     case RangeColumn:
         return &record.range;
+    case ReformRevenueColumn:
+        return &record.reformRevenue;
+    case ReformElasticityColumn:
+        return &record.reformElasticity;
     default:
         return &record.extras[role - FirstExtra];
     }
 }
 
 void BatchInput::readRecord(BatchCase& record) {
-    for (std::string* field : {&record.id, &record.revenue, &record.elasticity, &record.range}) {
+    for (std::string* field : {&record.id, &record.revenue, &record.elasticity, &record.range,
+                               &record.reformRevenue, &record.reformElasticity}) {
         field->clear();
     }
     record.extras.resize(extraNames_.size());
@@ -392,7 +419,8 @@ void BatchInput::readRecord(BatchCase& record) {
         if (!idRead || !textProblem(record.id).empty()) {
             std::string().swap(record.id);
         }
-        for (std::string* field : {&record.revenue, &record.elasticity, &record.range}) {
+        for (std::string* field : {&record.revenue, &record.elasticity, &record.range, &record.reformRevenue,
+                                   &record.reformElasticity}) {
             std::string().swap(*field);
         }
         std::vector<std::string>().swap(record.extras);

@@ -2,7 +2,8 @@
 #pragma once
 
 // Reads the cases of a batch: CSV whose header names the columns id, revenue,
-// elasticity and range, in any order and with any other columns beside them,
+// elasticity and range (and for a comparison revenue_reform and
+// elasticity_reform), in any order and with any other columns beside them,
 // one case a record. Any bytes at all give either a case or a bad row that
 // says what is wrong with it; the reader holds one record at a time, so its
 // memory does not grow with the number of cases.
@@ -25,6 +26,8 @@ struct BatchCase {
     std::string revenue;
     std::string elasticity;
     std::string range;
+    std::string reformRevenue;       ///< in a comparison
+    std::string reformElasticity;    ///< in a comparison
     std::vector<std::string> extras; ///< the other columns' fields, in their order; none on a bad row
     std::string problem;             ///< empty for a usable case; else what is wrong, in words
     [[nodiscard]] bool bad() const { return !problem.empty(); }
@@ -47,12 +50,17 @@ public:
     /// Reads the header line, after a UTF-8 byte-order mark if there is one;
     /// call it once, before read(). The names are matched without regard to
     /// letter case and surrounding blanks. Returns an empty text when it
-    /// names each of id, revenue, elasticity and range once, else what is
-    /// wrong (the text for a usage error).
+    /// names each of id, revenue, elasticity and range once, and either both
+    /// or neither of revenue_reform and elasticity_reform, else what is wrong
+    /// (the text for a usage error).
     [[nodiscard]] std::string readHeader();
 
     /// The names of the header's other columns, as written less their blanks.
     [[nodiscard]] const std::vector<std::string>& extraColumns() const { return extraNames_; }
+
+    /// Whether the header names a reform's columns, revenue_reform and
+    /// elasticity_reform: each case is then a comparison.
+    [[nodiscard]] bool comparing() const { return comparing_; }
 
     /// The delimiter the fields are read with.
     [[nodiscard]] char delimiter() const { return delimiter_; }
@@ -83,7 +91,9 @@ private:
     static constexpr std::size_t RevenueColumn = 1;
     static constexpr std::size_t ElasticityColumn = 2;
     static constexpr std::size_t RangeColumn = 3;
-    static constexpr std::size_t FirstExtra = 4;
+    static constexpr std::size_t ReformRevenueColumn = 4;
+    static constexpr std::size_t ReformElasticityColumn = 5;
+    static constexpr std::size_t FirstExtra = 6;
 
     ByteSource source_;
     std::optional<char> delimiterGiven_;
@@ -91,6 +101,7 @@ private:
     std::array<unsigned char, 256> stops_{};
     std::vector<std::size_t> roles_; // each column's part, from the header
     std::vector<std::string> extraNames_;
+    bool comparing_ = false;
     std::vector<char> buffer_;
     std::size_t position_ = 0; // the next unread byte in buffer_
     std::size_t filled_ = 0;   // the bytes of buffer_ that hold input

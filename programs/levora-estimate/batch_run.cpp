@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -21,8 +22,19 @@ struct ChunkResult {
     std::string hint; // the first revenue hint of the chunk
 };
 
+// Counts a rejected row and keeps the chunk's first hint on a rejected revenue.
+void tally(ChunkResult& result, report::Status status, const std::optional<std::string>& revenue,
+           const NumberFormat& userFormat) {
+    if (status != report::Status::Ok) {
+        ++result.rejected;
+    }
+    if (status == report::Status::NotANumber && result.hint.empty()) {
+        result.hint = revenueHint(revenue.value_or(""), userFormat);
+    }
+}
+
 ChunkResult runChunk(std::vector<BatchCase> cases, std::size_t firstIndex, const report::ResultWriter& writer,
-                     const NumberFormat& userFormat) {
+                     const NumberFormat& userFormat, bool comparing) {
     ChunkResult result;
     // A CSV row is about 200 bytes: room for the chunk's rows at once spares
     // the copies of a growing buffer.
@@ -33,14 +45,16 @@ ChunkResult runChunk(std::vector<BatchCase> cases, std::size_t firstIndex, const
         if (next.bad()) {
             result.messages += "line " + std::to_string(next.line) + ": " + next.problem + '\n';
         }
-        const report::ResultRow row = resultRow(next);
-        if (row.status != report::Status::Ok) {
-            ++result.rejected;
+        if (comparing) {
+            const report::ComparisonRow row = comparisonRow(next);
+            const bool reform = row.rejectedSide == report::Side::Reform;
+            tally(result, row.status, reform ? row.reformRevenueInput : row.revenueInput, userFormat);
+            writer.append(result.rows, row, firstIndex + i);
+        } else {
+            const report::ResultRow row = resultRow(next);
+            tally(result, row.status, row.revenueInput, userFormat);
+            writer.append(result.rows, row, firstIndex + i);
         }
-        if (row.status == report::Status::NotANumber && result.hint.empty()) {
-            result.hint = revenueHint(row.revenueInput.value_or(""), userFormat);
-        }
-        writer.append(result.rows, row, firstIndex + i);
     }
     return result;
 }
@@ -60,6 +74,19 @@ report::ResultRow resultRow(BatchCase& next) {
     row.status = report::Status::BadRow;
     if (!next.bad()) {
         row = decide(next.revenue, next.elasticity, next.range);
+    }
+    row.id = std::move(next.id);
+    row.extras = std::move(next.extras);
+    return row;
+}
+
+report::ComparisonRow comparisonRow(BatchCase& next) {
+    report::ComparisonRow row;
+    row.status = report::Status::BadRow;
+    if (!next.bad()) {
+        row = decideComparison({std::move(next.revenue), std::move(next.elasticity), std::move(next.reformRevenue),
+                                std::move(next.reformElasticity)},
+                               next.range);
     }
     row.id = std::move(next.id);
     row.extras = std::move(next.extras);
@@ -107,7 +134,7 @@ BatchSummary runBatch(BatchInput& input, const report::ResultWriter& writer, con
         const std::size_t firstIndex = summary.cases;
         summary.cases += cases.size();
         inFlight.push_back(std::async(std::launch::async, runChunk, std::move(cases), firstIndex,
-                                      std::cref(writer), std::cref(settings.userFormat)));
+                                      std::cref(writer), std::cref(settings.userFormat), input.comparing()));
         if (inFlight.size() >= inFlightLimit) {
             writeOldest();
         }

@@ -33,6 +33,10 @@ struct BatchSettings {
 /// is moved out of the case.
 [[nodiscard]] report::ResultRow resultRow(BatchCase& next);
 
+/// The comparison row of one case of a batch whose header names a reform;
+/// the id is moved out of the case.
+[[nodiscard]] report::ComparisonRow comparisonRow(BatchCase& next);
+
 /// Runs every case of `input`, whose header has been read: the document to
 /// `out` (from the writer's start to its finish), one line a bad row to
 /// `messages` ("line 7: 3 fields, expected 4"), and after the document, once,

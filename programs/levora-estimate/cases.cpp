@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cases.h"
 
+#include "levora/comparison.h"
 #include "levora/estimation_request.h"
 #include "levora/model_tables.h"
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string>
 
 namespace levora::cli {
@@ -157,6 +159,37 @@ report::ResultRow decide(std::string_view revenue, std::string_view elasticity, 
                                    std::move(*outcome.estimation).value());
     row.elasticityInput = std::string(elasticity);
     row.rangeInput = std::string(range);
+    return row;
+}
+
+report::ComparisonRow decideComparison(const report::ComparisonInputs& given, std::string_view range) {
+    const report::ResultRow baseline = decide(given.revenue, given.elasticity, range);
+    const report::ResultRow reform = decide(given.reformRevenue, given.reformElasticity, range);
+    report::ComparisonRow row;
+    row.revenue = baseline.revenue;
+    row.elasticityPosition = baseline.elasticityPosition;
+    row.reformRevenue = reform.revenue;
+    row.reformElasticityPosition = reform.elasticityPosition;
+    row.rangePosition = baseline.rangePosition;
+    row.revenueInput = given.revenue;
+    row.elasticityInput = given.elasticity;
+    row.rangeInput = std::string(range);
+    row.reformRevenueInput = given.reformRevenue;
+    row.reformElasticityInput = given.reformElasticity;
+    if (baseline.status != report::Status::Ok || reform.status != report::Status::Ok) {
+        row.status = baseline.status != report::Status::Ok ? baseline.status : reform.status;
+        row.rejectedSide = baseline.status != report::Status::Ok ? report::Side::Baseline : report::Side::Reform;
+        return row;
+    }
+    auto comparison = compare({*baseline.revenue, *baseline.elasticityPosition},
+                              {*reform.revenue, *reform.elasticityPosition}, ScriptFormat);
+    if (!comparison) {
+        // Both scenarios were accepted, so the comparison does not fail; should
+        // it ever, the case is reported, not dropped.
+        row.status = report::Status::BadRow;
+        return row;
+    }
+    row.comparison = std::make_shared<const Comparison>(std::move(comparison).value());
     return row;
 }
 

@@ -5,6 +5,7 @@
 // decides the same inputs, and says why a case is rejected.
 
 #include "levora/conversions.h"
+#include "levora/report/comparison_rows.h"
 #include "levora/report/result_row.h"
 
 #include <string>
@@ -38,6 +39,12 @@ struct Choice {
 /// elasticity, then the range, as the window checks them.
 [[nodiscard]] report::ResultRow decide(std::string_view revenue, std::string_view elasticity,
                                        std::string_view range);
+
+/// The comparison row of one range: the baseline's inputs and the range are
+/// checked first, as decide() checks them, then the reform's. An accepted row
+/// holds the whole comparison.
+[[nodiscard]] report::ComparisonRow decideComparison(const report::ComparisonInputs& given,
+                                                     std::string_view range);
 
 /// For a revenue that is no number in Levora's notation but is one with a
 /// decimal comma or in the user's number format ("100,5"), how to write it;

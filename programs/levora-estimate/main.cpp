@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // levora-estimate: Levora's tax model from the command line. One request, a
-// table of every income range or every elasticity, the whole grid, or a batch
+// table of every income range or every elasticity, the whole grid, a reform
+// compared with a baseline range by range, or a batch
 // of cases read as CSV, written as text, CSV, TSV, JSON or JSON lines.
 // Exit status: 0 every case accepted, 1 some case rejected (the output is
 // still complete), 2 a usage error, 3 the input could not be read or the
@@ -9,6 +10,7 @@
 #include "batch_input.h"
 #include "batch_run.h"
 #include "levora/model_tables.h"
+#include "levora/report/comparison_rows.h"
 #include "levora/report/writer.h"
 #include "options.h"
 #include "requests.h"
@@ -92,16 +94,26 @@ const NumberFormat& userFormat() {
     return format;
 }
 
+// Each line of the note, prefixed with the program's name.
+void tell(std::string_view lines) {
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size() - 1);
+        message(lines.substr(0, end + 1));
+        lines.remove_prefix(end + 1);
+    }
+}
+
+int runComparison(const Options& options) {
+    const report::ComparisonInputs given = comparisonInputs(options);
+    const auto rows = compareRows(given);
+    tell(rejectionNote(rows, userFormat()));
+    writeTo(stdout, report::comparisonDocument(options.format, given, rows));
+    return rows.front().status == report::Status::Ok ? exitAccepted : exitRejected;
+}
+
 int runRequests(const Options& options) {
     const auto rows = requestRows(options);
-    if (const std::string note = rejectionNote(options, rows, userFormat()); !note.empty()) {
-        std::string_view lines = note;
-        while (!lines.empty()) {
-            const std::size_t end = lines.find('\n');
-            message(lines.substr(0, end + 1));
-            lines.remove_prefix(end + 1);
-        }
-    }
+    tell(rejectionNote(options, rows, userFormat()));
     int status = exitAccepted;
     for (const auto& row : rows) {
         if (row.status != report::Status::Ok) {
@@ -152,17 +164,10 @@ int runBatchCommand(const Options& options) {
     }
     report::DocumentInfo info = documentInfo(options);
     info.extraColumns = input.extraColumns();
+    info.columns = input.comparing() ? report::Columns::Comparison : report::Columns::Results;
     const report::ResultWriter writer(options.format, std::move(info));
     const auto summary = runBatch(
-        input, writer, [](std::string_view text) { writeTo(stdout, text); },
-        [](std::string_view text) {
-            // Each bad row's line, prefixed with the program's name.
-            while (!text.empty()) {
-                const std::size_t end = std::min(text.find('\n'), text.size() - 1);
-                message(text.substr(0, end + 1));
-                text.remove_prefix(end + 1);
-            }
-        },
+        input, writer, [](std::string_view text) { writeTo(stdout, text); }, tell,
         BatchSettings{0, BatchSettings{}.casesPerChunk, userFormat()});
     return summary.rejected == 0 ? exitAccepted : exitRejected;
 }
@@ -185,6 +190,8 @@ int run(std::span<const std::string> arguments) {
         return exitAccepted;
     case Mode::Batch:
         return runBatchCommand(options);
+    case Mode::Compare:
+        return runComparison(options);
     default:
         return runRequests(options);
     }

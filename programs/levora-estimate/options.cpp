@@ -16,8 +16,9 @@ struct ModeOption {
     std::size_t maxOperands;
 };
 
-constexpr std::array<ModeOption, 7> modeOptions = {{
+constexpr std::array<ModeOption, 8> modeOptions = {{
     {"--table", Mode::Table, 2, 2},
+    {"--compare", Mode::Compare, 4, 4},
     {"--by-elasticity", Mode::ByElasticity, 2, 2},
     {"--grid", Mode::Grid, 1, 1},
     {"--batch", Mode::Batch, 0, 1},
@@ -50,6 +51,8 @@ std::string operandsExpected(const ModeOption& mode) {
         return "--by-elasticity expects REVENUE RANGE";
     case Mode::Grid:
         return "--grid expects REVENUE";
+    case Mode::Compare:
+        return "--compare expects REVENUE ELASTICITY REVENUE2 ELASTICITY2";
     case Mode::Batch:
         return "--batch expects at most one FILE";
     default:
@@ -171,14 +174,19 @@ std::string usageText() {
            "       levora-estimate [--format FORMAT] --table REVENUE ELASTICITY\n"
            "       levora-estimate [--format FORMAT] --by-elasticity REVENUE RANGE\n"
            "       levora-estimate [--format FORMAT] --grid REVENUE\n"
+           "       levora-estimate [--format FORMAT] --compare REVENUE ELASTICITY REVENUE2 ELASTICITY2\n"
            "       levora-estimate [--format FORMAT] [--delimiter , | ; | tab] --batch [FILE|-]\n"
            "       levora-estimate --lists | -h | --help | --version\n"
            "FORMAT is text (the default), csv, tsv, json or jsonl. REVENUE is the total tax revenue in\n"
            "hundreds of millions of won, written with \".\" as the decimal separator and no grouping;\n"
            "ELASTICITY, the income elasticity of the tax rate, is one of -0.9, -0.8, ..., 0.9 (\"0.50\",\n"
            "\".5\" and \"+0.5\" name 0.5); RANGE is the range number 1..25 or its text (\"6000 to 6999\").\n"
+           "--compare sets a reform (REVENUE2 at ELASTICITY2) against a baseline, range by range: each\n"
+           "range's tax under both, the changes in tax, tax rate and net income, and the changes in the\n"
+           "average tax rate, progressivity and redistribution; text ends with who pays more or less.\n"
            "A batch file's header names the columns id, revenue, elasticity and range in any order;\n"
-           "other columns are written back after the results.\n"
+           "with revenue_reform and elasticity_reform too, each case is such a comparison for its range.\n"
+           "Other columns are written back after the results.\n"
            "The income distribution is an arbitrarily simulated one of North Korea for 2002, not\n"
            "survey data; the burdens are real (economic) ones, who bears the tax after it shifts,\n"
            "not statutory ones. 1 hppm = 0.0001. See levora-estimate(1).\n";

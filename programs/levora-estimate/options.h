@@ -13,13 +13,14 @@
 
 namespace levora::cli {
 
-enum class Mode { Request, Table, ByElasticity, Grid, Batch, Lists, Help, Version };
+enum class Mode { Request, Table, ByElasticity, Grid, Compare, Batch, Lists, Help, Version };
 
 struct Options {
     Mode mode = Mode::Request;
     report::Format format = report::Format::Text;
     /// The mode's operands, as given: REVENUE ELASTICITY RANGE, REVENUE
-    /// ELASTICITY, REVENUE RANGE, REVENUE, or the batch file (none: standard input).
+    /// ELASTICITY, REVENUE RANGE, REVENUE, REVENUE ELASTICITY REVENUE2
+    /// ELASTICITY2, or the batch file (none: standard input).
     std::vector<std::string> operands;
     /// The batch file's delimiter; none: the one its header line holds.
     std::optional<char> delimiter{};

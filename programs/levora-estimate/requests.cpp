@@ -98,6 +98,25 @@ std::vector<ResultRow> requestRows(const Options& options) {
     }
 }
 
+report::ComparisonInputs comparisonInputs(const Options& options) {
+    const auto& operands = options.operands;
+    return {operands.at(0), operands.at(1), operands.at(2), operands.at(3)};
+}
+
+std::vector<report::ComparisonRow> compareRows(const report::ComparisonInputs& given) {
+    report::ComparisonRow first = decideComparison(given, "1");
+    if (first.comparison) {
+        return report::comparisonRows(given, first.comparison);
+    }
+    // The request names no range: the rows have none as given.
+    first.rangeInput.reset();
+    std::vector<report::ComparisonRow> rows(RangeCount, first);
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+        rows[p].rangePosition = static_cast<int>(p);
+    }
+    return rows;
+}
+
 report::DocumentInfo documentInfo(const Options& options) {
     report::DocumentInfo info;
     const auto& operands = options.operands;
@@ -120,6 +139,9 @@ report::DocumentInfo documentInfo(const Options& options) {
         break;
     case Mode::Grid:
         add("revenue", 0);
+        break;
+    case Mode::Compare:
+        info = report::comparisonInfo(comparisonInputs(options));
         break;
     case Mode::Batch:
         info.inputs.emplace_back("batch", operands.empty() ? std::string("-") : operands.front());
@@ -172,6 +194,23 @@ std::string rejectionNote(const Options& options, const std::vector<ResultRow>& 
     }
     if (first.status == report::Status::NotANumber) {
         if (const std::string hint = revenueHint(first.revenueInput.value_or(""), userFormat); !hint.empty()) {
+            note += hint + '\n';
+        }
+    }
+    return note;
+}
+
+std::string rejectionNote(const std::vector<report::ComparisonRow>& rows, const NumberFormat& userFormat) {
+    if (rows.empty() || rows.front().status == report::Status::Ok) {
+        return {};
+    }
+    const report::ComparisonRow& first = rows.front();
+    std::string note =
+        "every row is rejected: " + report::comparisonStatusMessage(first.status, first.rejectedSide) + '\n';
+    const auto& revenue =
+        first.rejectedSide == report::Side::Reform ? first.reformRevenueInput : first.revenueInput;
+    if (first.status == report::Status::NotANumber) {
+        if (const std::string hint = revenueHint(revenue.value_or(""), userFormat); !hint.empty()) {
             note += hint + '\n';
         }
     }

@@ -5,6 +5,7 @@
 // elasticity, or the whole grid, each as the rows it prints.
 
 #include "levora/conversions.h"
+#include "levora/report/comparison_rows.h"
 #include "levora/report/result_row.h"
 #include "levora/report/writer.h"
 #include "options.h"
@@ -18,6 +19,13 @@ namespace levora::cli {
 /// they are printed: ranges within elasticities.
 [[nodiscard]] std::vector<report::ResultRow> requestRows(const Options& options);
 
+/// The operands of a Compare command, by name.
+[[nodiscard]] report::ComparisonInputs comparisonInputs(const Options& options);
+
+/// The rows of a Compare command: one a range (25), the comparison's, or
+/// each saying why the comparison was rejected.
+[[nodiscard]] std::vector<report::ComparisonRow> compareRows(const report::ComparisonInputs& given);
+
 /// What the document says it is of: the operands by name.
 [[nodiscard]] report::DocumentInfo documentInfo(const Options& options);
 
@@ -29,6 +37,11 @@ namespace levora::cli {
 /// words) and, for a revenue written with a decimal comma or in the user's
 /// number format, how to write it. Empty when the rows were accepted.
 [[nodiscard]] std::string rejectionNote(const Options& options, const std::vector<report::ResultRow>& rows,
+                                        const NumberFormat& userFormat);
+
+/// The same for the rows of a Compare command, saying whose input was
+/// rejected: "the reform revenue is not a number".
+[[nodiscard]] std::string rejectionNote(const std::vector<report::ComparisonRow>& rows,
                                         const NumberFormat& userFormat);
 
 } // namespace levora::cli

@@ -41,6 +41,24 @@ constexpr std::array<Column, 9> columns = {{
     {"Note", 18, Align::Left},
 }};
 constexpr std::size_t firstResultColumn = 3; // where a rejected row's reason starts
+// A comparison's inputs, which a batch's rows each have their own of.
+constexpr std::array<Column, 4> comparisonInputColumns = {{
+    {"Revenue A", 10, Align::Right},
+    {"Elasticity A", 12, Align::Right},
+    {"Revenue B", 10, Align::Right},
+    {"Elasticity B", 12, Align::Right},
+}};
+constexpr std::array<Column, 8> comparisonColumns = {{
+    {"Range", 5, Align::Right},
+    {"Income", 6, Align::Right},
+    {"Tax A (won)", 11, Align::Right},
+    {"Tax B (won)", 11, Align::Right},
+    {"Change (won)", 12, Align::Right},
+    {"Rate change (pp)", 16, Align::Right},
+    {"Net income change (%)", 21, Align::Right},
+    {"Note", 22, Align::Left},
+}};
+constexpr std::size_t firstComparisonResult = 2; // where a rejected comparison's reason starts
 constexpr std::size_t gap = 2;
 constexpr std::size_t extraWidth = 8; // the least width of a batch's own column
 
@@ -66,7 +84,14 @@ std::vector<Column> layout(const DocumentInfo& info) {
     if (info.withId) {
         all.push_back(idColumn);
     }
-    all.insert(all.end(), columns.begin(), columns.end());
+    if (info.columns == Columns::Comparison) {
+        if (info.withId) {
+            all.insert(all.end(), comparisonInputColumns.begin(), comparisonInputColumns.end());
+        }
+        all.insert(all.end(), comparisonColumns.begin(), comparisonColumns.end());
+    } else {
+        all.insert(all.end(), columns.begin(), columns.end());
+    }
     for (const std::string& name : info.extraColumns) {
         all.push_back({name, std::max(extraWidth, displayWidth(name)), Align::Left});
     }
@@ -112,12 +137,30 @@ private:
     std::size_t column_ = 0;
 };
 
-std::string percent(double rate) {
+// The value with two decimals: "609.27", "-0.35".
+std::string twoDecimals(double value) {
     std::array<char, 48> buffer{};
     constexpr int decimals = 2;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rate * 100,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr) + " %";
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    return {buffer.data(), result.ptr};
+}
+
+std::string percent(double rate) { return twoDecimals(rate * 100) + " %"; }
+
+// The batch's own columns of a row, after the columns from `first` on.
+template <class Row>
+void appendExtras(Line& line, const Row& row, const DocumentInfo& info, std::size_t first) {
+    for (std::size_t i = 0; i < info.extraColumns.size() && i < row.extras.size(); ++i) {
+        line.cell(first + i, oneLine(row.extras[i]));
+    }
+}
+
+std::string_view exceedsNote(const RangeComparison& range) {
+    if (range.TaxExceedsIncome) {
+        return range.TaxExceedsIncomeReform ? "tax exceeds income: A, B" : "tax exceeds income: A";
+    }
+    return range.TaxExceedsIncomeReform ? "tax exceeds income: B" : "";
 }
 
 } // namespace
@@ -135,7 +178,11 @@ std::string textTableHead(const DocumentInfo& info) {
         separator = ", ";
     }
     out += "\nA simulated income distribution of North Korea (2002); real, not statutory, burdens in won;\n"
-           "revenue in hundreds of millions of won; 1 hppm = 0.0001.\n\n";
+           "revenue in hundreds of millions of won; 1 hppm = 0.0001.\n";
+    if (info.columns == Columns::Comparison) {
+        out += "A is the baseline, B the reform; each range's own tax at its income; pp: percentage points.\n";
+    }
+    out += '\n';
     const auto all = layout(info);
     Line line(out, all);
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -180,9 +227,48 @@ void appendTextTableRow(std::string& out, const ResultRow& row, const DocumentIn
         line.span(first + firstResultColumn, first + columns.size() - 1,
                   "rejected: " + std::string(statusMessage(row.status)));
     }
-    for (std::size_t i = 0; i < info.extraColumns.size() && i < row.extras.size(); ++i) {
-        line.cell(first + columns.size() + i, oneLine(row.extras[i]));
+    appendExtras(line, row, info, first + columns.size());
+    line.end();
+}
+
+void appendTextTableRow(std::string& out, const ComparisonRow& row, const DocumentInfo& info) {
+    const auto all = layout(info);
+    Line line(out, all);
+    std::size_t first = 0; // the range's column
+    if (info.withId) {
+        line.cell(0, oneLine(row.id.value_or("")));
+        const auto given = [](const std::optional<std::string>& input) { return oneLine(input.value_or("")); };
+        line.cell(1, given(row.revenueInput));
+        line.cell(2, given(row.elasticityInput));
+        line.cell(3, given(row.reformRevenueInput));
+        line.cell(4, given(row.reformElasticityInput));
+        first = 1 + comparisonInputColumns.size();
     }
+    const std::size_t afterResults = first + comparisonColumns.size();
+    if (row.comparison && row.rangePosition) {
+        const int rangeNumber = *row.rangePosition + 1;
+        const RangeComparison& range = row.comparison->rows.at(static_cast<std::size_t>(*row.rangePosition));
+        constexpr double hundred = 100;
+        const std::array<std::string, 8> texts = {
+            std::to_string(rangeNumber),
+            std::to_string(RangeIncome(rangeNumber)),
+            twoDecimals(range.Tax),
+            twoDecimals(range.TaxReform),
+            twoDecimals(range.TaxChange),
+            twoDecimals(range.TaxRateChange * hundred),
+            range.NetIncomeChange ? twoDecimals(*range.NetIncomeChange * hundred) : std::string(),
+            std::string(exceedsNote(range)),
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            line.cell(first + i, texts.at(i));
+        }
+    } else {
+        line.cell(first, row.rangePosition ? std::to_string(*row.rangePosition + 1)
+                                           : oneLine(row.rangeInput.value_or("")));
+        line.span(first + firstComparisonResult, afterResults - 1,
+                  "rejected: " + comparisonStatusMessage(row.status, row.rejectedSide));
+    }
+    appendExtras(line, row, info, afterResults);
     line.end();
 }
 

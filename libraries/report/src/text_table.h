@@ -3,6 +3,7 @@
 
 // The text format: an aligned table for a person to read.
 
+#include "levora/report/comparison_rows.h"
 #include "levora/report/result_row.h"
 #include "levora/report/writer.h"
 
@@ -15,5 +16,6 @@ namespace levora::report::detail {
 
 /// One row of the table; a rejected row says why in words.
 void appendTextTableRow(std::string& out, const ResultRow& row, const DocumentInfo& info);
+void appendTextTableRow(std::string& out, const ComparisonRow& row, const DocumentInfo& info);
 
 } // namespace levora::report::detail

@@ -2,6 +2,8 @@
 #include "levora/report/writer.h"
 
 #include "cell_visit.h"
+#include "comparison_cell_visit.h"
+#include "levora/report/comparison_rows.h"
 #include "levora/report/utf8.h"
 #include "text_table.h"
 
@@ -18,14 +20,16 @@
 namespace levora::report {
 namespace {
 
-std::span<const std::string_view> resultNames(bool withId) {
-    return withId ? std::span<const std::string_view>(ColumnNames)
-                  : std::span<const std::string_view>(ColumnNames).subspan(1);
+// The names of the document's own columns, the id's first when its rows carry one.
+std::span<const std::string_view> resultNames(const DocumentInfo& info) {
+    const auto all = info.columns == Columns::Comparison ? std::span<const std::string_view>(ComparisonColumnNames)
+                                                         : std::span<const std::string_view>(ColumnNames);
+    return info.withId ? all : all.subspan(1);
 }
 
 // Every column's name in order: the result columns, then a batch's own.
 std::vector<std::string_view> writtenNames(const DocumentInfo& info) {
-    const auto results = resultNames(info.withId);
+    const auto results = resultNames(info);
     std::vector<std::string_view> names(results.begin(), results.end());
     names.insert(names.end(), info.extraColumns.begin(), info.extraColumns.end());
     return names;
@@ -122,8 +126,9 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendJsonObject(std::string& out, const ResultRow& row, const DocumentInfo& info) {
-    const auto names = resultNames(info.withId);
+template <class Row>
+void appendJsonObject(std::string& out, const Row& row, const DocumentInfo& info) {
+    const auto names = resultNames(info);
     std::size_t column = 0;
     out += '{';
     detail::visitCells(row, info.withId, info.extraColumns.size(), [&](Cell::Kind kind, std::string_view value) {
@@ -150,8 +155,8 @@ void appendJsonObject(std::string& out, const ResultRow& row, const DocumentInfo
 }
 
 // One delimited line of the row's cells.
-template <class AppendField>
-void appendDelimitedRow(std::string& out, const ResultRow& row, const DocumentInfo& info, char separator,
+template <class Row, class AppendField>
+void appendDelimitedRow(std::string& out, const Row& row, const DocumentInfo& info, char separator,
                         AppendField appendField) {
     bool first = true;
     detail::visitCells(row, info.withId, info.extraColumns.size(), [&](Cell::Kind kind, std::string_view value) {
@@ -266,6 +271,15 @@ std::string ResultWriter::start() const {
 }
 
 void ResultWriter::append(std::string& out, const ResultRow& row, std::size_t index) const {
+    appendRow(out, row, index);
+}
+
+void ResultWriter::append(std::string& out, const ComparisonRow& row, std::size_t index) const {
+    appendRow(out, row, index);
+}
+
+template <class Row>
+void ResultWriter::appendRow(std::string& out, const Row& row, std::size_t index) const {
     switch (format_) {
     case Format::Text:
         detail::appendTextTableRow(out, row, info_);

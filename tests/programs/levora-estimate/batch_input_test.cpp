@@ -176,6 +176,13 @@ TEST(BatchInput, AcceptsAHeaderNamingTheFourColumns) {
         {"id,revenue,elasticity,range,Range\n", "column 5 \"Range\" is named twice"},
         {"id,revenue,elasticity,range,x, X \n", "column 6 \"X\" is named twice"},
         {"id,revenue,elasticity,range,Status\n", "column 5 \"Status\" is the name of a result column"},
+        {"id,revenue,elasticity,range,tax_change\n", ""},
+        {"range,Elasticity_Reform,id,revenue, revenue_reform ,elasticity\n", ""},
+        {"id,revenue,elasticity,range,revenue_reform\n",
+         "a comparison needs both \"revenue_reform\" and \"elasticity_reform\", and \"elasticity_reform\" is "
+         "missing"},
+        {"id,revenue,elasticity,range,revenue_reform,elasticity_reform,Tax_Change\n",
+         "column 7 \"Tax_Change\" is the name of a result column"},
         {"\"id,revenue,elasticity,range\"\n", "there is no column \"id\""},
         {"id,revenue,elasticity,\"range\n", "unterminated quoted field"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFid,revenue,elasticity,range\n", "there is no column \"id\""},

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{{"--delimiter=;", "--batch", "-"}, "", Mode::Batch, F::Text, {"-"}},
                     refused({"--delimiter", "|", "--batch"}, "unknown delimiter \"|\" (expected , ; or tab)"),
                     refused({"--delimiter", "tab", "1", "0", "1"}, "--delimiter applies to --batch only"),
-                    refused({"--batch", "--delimiter"}, "--delimiter expects , ; or tab")));
+                    refused({"--batch", "--delimiter"}, "--delimiter expects , ; or tab"),
+                    ParseCase{{"--compare", "1", "0", "2", "9"}, "", Mode::Compare, F::Text, {"1", "0", "2", "9"}},
+                    refused({"--compare", "1"}, "--compare expects REVENUE ELASTICITY REVENUE2 ELASTICITY2")));
 
 struct DecideCase {
     const char* revenue;

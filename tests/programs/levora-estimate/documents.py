@@ -10,13 +10,17 @@ import json, os, re, shutil, subprocess, sys, tempfile
 # The manual page's types; null is allowed everywhere.
 EXPECTED = {"status": str, "revenue": float, "elasticity": float, "range": int, "range_income": int, "burden": int,
             "progressivity_hppm": int, "redistribution_hppm": int, "bound": str, "tax_exceeds_income": bool,
-            "revenue_input": str, "elasticity_input": str, "range_input": str}
+            "revenue_input": str, "elasticity_input": str, "range_input": str, "tax_change": float,
+            "net_income_change": float, "average_tax_rate_change": float, "progressivity_hppm_change": int,
+            "tax_exceeds_income_reform": bool, "revenue_reform_input": str, "revenue_reform": float,
+            "elasticity_reform": float}
 
 
 def check_types(program):
     batch = "ID;Revenue;elasticity;range;label\n1;100;0.5;9;a\n2;100,5;.5;9;b\n3;200;-0.9;1;c\n4;1;0.55;x;d\n5;1\n"
     types, failures = {}, []
-    for arguments in (["--batch", "-"], ["--grid", "abc"], ["--table", "100", "-0"], ["--by-elasticity", "-9", "99"]):
+    for arguments in (["--batch", "-"], ["--grid", "abc"], ["--table", "100", "-0"], ["--by-elasticity", "-9", "99"],
+                      ["--compare", "202", "-0.9", "100", "0.3"], ["--compare", "100", "0.3", "100,5", "0"]):
         out = subprocess.run([program, "--format", "jsonl", *arguments], input=batch, capture_output=True, text=True)
         for row in map(json.loads, out.stdout.splitlines()):
             for key, value in row.items():
