@@ -46,8 +46,8 @@ Scenario DistributionWindow::scenario() const {
     scenario.revenue = revenueEdit->text();
     scenario.elasticity = elasticityBox->currentIndex();
     scenario.range = rangeBox->currentIndex();
-    scenario.reformRevenue = reformRevenue_;
-    scenario.reformElasticity = reformElasticity_;
+    scenario.reformRevenue = reformRevenueText();
+    scenario.reformElasticity = reformElasticityPosition();
     scenario.view = static_cast<ScenarioView>(viewTabs->currentIndex());
     return scenario;
 }
@@ -62,10 +62,12 @@ void DistributionWindow::applyScenario(const Scenario& scenario) {
     if (isRangePosition(scenario.range)) {
         rangeBox->setCurrentIndex(scenario.range);
     }
-    reformRevenue_ = scenario.reformRevenue;
-    reformElasticity_ = scenario.reformElasticity;
-    const int tab = static_cast<int>(scenario.view);
-    viewTabs->setCurrentIndex(tab < viewTabs->count() ? tab : 0);
+    // Without a reform of its own, B starts as the Compare view starts it for these inputs.
+    const int reformElasticity = scenario.reformElasticity.value_or(DistributionState::FirstReformElasticity);
+    setReformInputs(scenario.reformRevenue.value_or(scenario.revenue),
+                    isElasticityPosition(reformElasticity) ? reformElasticity
+                                                           : DistributionState::FirstReformElasticity);
+    viewTabs->setCurrentIndex(static_cast<int>(scenario.view));
 }
 
 bool DistributionWindow::restoreSize(const QByteArray& geometry) {
@@ -98,7 +100,9 @@ void DistributionWindow::buildScenarioCommands(QMenu* file, QMenu* edit) {
     resetAction->setToolTip(tr("Restores the first inputs and size and forgets the last ones"));
     connect(copyCommandAction, &QAction::triggered, this, &DistributionWindow::copyCommand);
     connect(resetAction, &QAction::triggered, this, &DistributionWindow::resetScenario);
-    edit->addAction(copyCommandAction);
+    // Beside Copy, which it also copies from.
+    const QList<QAction*> editActions = edit->actions();
+    edit->insertAction(editActions.value(editActions.indexOf(copyAction) + 1), copyCommandAction);
     file->insertAction(quitAction, resetAction);
     file->insertSeparator(quitAction);
 }

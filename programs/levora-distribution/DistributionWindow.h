@@ -202,9 +202,6 @@ private:
     QDialog* aboutModelDialog_ = nullptr;
     QAction* copyCommandAction = nullptr;
     QAction* resetAction = nullptr;
-    // The reform of a scenario, kept until the window shows a comparison.
-    std::optional<QString> reformRevenue_;
-    std::optional<int> reformElasticity_;
 };
 
 } // namespace levora::distribution_ui

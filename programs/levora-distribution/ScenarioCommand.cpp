@@ -20,7 +20,7 @@ QString elasticityWord(int e) { return QString::fromLatin1(ElasticityName(e)); }
 
 // The reform's elasticity where the scenario has none: the Compare view's first one.
 int reformElasticity(const Scenario& scenario) {
-    return scenario.reformElasticity.value_or(cli::elasticityChoice("-0.4").position);
+    return scenario.reformElasticity.value_or(DistributionState::FirstReformElasticity);
 }
 
 } // namespace

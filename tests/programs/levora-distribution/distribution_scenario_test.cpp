@@ -3,6 +3,7 @@
 // levora-estimate command that gives the view's numbers, and kept between runs.
 #include "distribution_window_fixture.h"
 
+#include "CompareTableModel.h"
 #include "ElasticityTableModel.h"
 #include "RangeTableModel.h"
 #include "ScenarioArguments.h"
@@ -148,6 +149,7 @@ struct RoundTripCase {
     int view;
     const char* table;
     int column;
+    int csvColumn = 6; // the burden's
 };
 
 void PrintTo(const RoundTripCase& given, std::ostream* out) { *out << given.locale << " " << given.revenue; }
@@ -175,7 +177,7 @@ TEST_P(RoundTrip, TheCopiedCommandGivesTheViewsNumbers) {
         EXPECT_EQ(rows[k].value(0), accepted ? QStringLiteral("ok") : QStringLiteral("not_a_number"));
         const QModelIndex cell =
             given.view == 2 ? shown->index(k % RangeCount, k / RangeCount) : shown->index(k, given.column);
-        EXPECT_EQ(rows[k].value(6).toDouble(), cell.data(ValueRole).toDouble()) << k;
+        EXPECT_EQ(rows[k].value(given.csvColumn).toDouble(), cell.data(ValueRole).toDouble()) << k;
     }
 }
 
@@ -184,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoundTripCase{"en_US", "150.12345", 0, "rangeTable", RangeTableModel::BurdenColumn},
                     RoundTripCase{"de_DE", "-150,56789", 1, "elasticityTable", ElasticityTableModel::BurdenColumn},
                     RoundTripCase{"de_DE", "150,5", 2, "gridTable", 0},
-                    RoundTripCase{"de_DE", "100.5", 2, "gridTable", 0}));
+                    RoundTripCase{"de_DE", "100.5", 2, "gridTable", 0},
+                    // Against the reform B's first inputs, 100 and -0.4: the change in tax.
+                    RoundTripCase{"de_DE", "150,5", 3, "compareTable", CompareTableModel::TaxChangeColumn, 10}));
 
 struct RestoreCase {
     const char* corrupt; // a value written over the kept one's key, or none
@@ -203,7 +207,8 @@ TEST_P(Restore, TheLastScenarioAndSizeComeBack) {
     QSettings settings(folder.filePath(QStringLiteral("kept.ini")), QSettings::IniFormat);
     choose("elasticityBox", "-0.4");
     typeRevenue(QStringLiteral("1,500.5"));
-    child<QTabWidget>("viewTabs")->setCurrentIndex(1);
+    window.setReformInputs(QStringLiteral("75"), 2);
+    child<QTabWidget>("viewTabs")->setCurrentIndex(3);
     // As wide as the screen allows, and higher than it.
     window.resize(900, 2000);
     saveScenario(settings, window.scenario(), window.saveGeometry());
@@ -222,7 +227,9 @@ TEST_P(Restore, TheLastScenarioAndSizeComeBack) {
     EXPECT_TRUE(restored.screen()->availableGeometry().contains(restored.frameGeometry()));
     EXPECT_EQ(restored.width() == 900, GetParam().geometryRestored) << restored.width();
     restored.findChild<QAction*>(QStringLiteral("resetAction"))->trigger();
-    EXPECT_EQ(restored.scenario(), Scenario{});
+    EXPECT_EQ(restored.scenario(),
+              (Scenario{QStringLiteral("100"), DistributionState::FirstElasticity, DistributionState::FirstRange,
+                        QStringLiteral("100"), DistributionState::FirstReformElasticity, ScenarioView::Ranges}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Restore,
