@@ -57,15 +57,16 @@ int main(int argc, char* argv[]) {
     }
     QSettings settings;
     DistributionWindow window;
-    if (arguments.scenario) {
-        window.applyScenario(*arguments.scenario);
-    } else {
-        window.applyScenario(loadScenario(settings));
+    if (!arguments.scenario) {
         window.restoreSize(loadGeometry(settings));
     }
     QObject::connect(&window, &DistributionWindow::scenarioReset, &window,
                      [&settings] { forgetScenario(settings); });
+    // The window takes its first size from its first inputs' views, which a
+    // rejected revenue would leave empty; it is painted only once the
+    // scenario is in place.
     window.show();
+    window.applyScenario(arguments.scenario.value_or(loadScenario(settings)));
     const int status = QApplication::exec();
     saveScenario(settings, window.scenario(), window.saveGeometry());
     return status;
