@@ -11,6 +11,8 @@
 
 #include "DistributionState.h"
 
+#include "levora/report/writer.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -117,6 +119,7 @@ private:
     // The commands, in DistributionCommands.cpp.
     void copyTable();
     void exportTable();
+    void exportComparison(const QString& path, report::Format format);
     void exportChart();
     void showAbout();
     void showAboutModel();
