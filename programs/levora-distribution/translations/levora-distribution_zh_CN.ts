@@ -32,7 +32,7 @@
     <message>
         <location line="+6"/>
         <source>&lt;b&gt;Tax A&lt;/b&gt; and &lt;b&gt;Tax B&lt;/b&gt;: the tax of one person in the range under the baseline A (the revenue and elasticity at the top) and under the reform B, in won: the revenue / 1.8 × the range&apos;s own coefficient, for the first and last range too, with no bound;</source>
-        <translation>&lt;b&gt;税A&lt;/b&gt;和&lt;b&gt;税B&lt;/b&gt;：该收入范围内一人在基准A（顶部的税收收入和弹性）与改革B下的税额，单位为圆：税收收入 / 1.8 × 该范围自身的系数，第一个和最后一个范围也如此，不取界限；</translation>
+        <translation>&lt;b&gt;税A&lt;/b&gt;和&lt;b&gt;税B&lt;/b&gt;：该收入范围内一人在基准A（顶部的税收总额和弹性）与改革B下的税额，单位为圆：税收总额 / 1.8 × 该范围自身的系数，第一个和最后一个范围也如此，不取界限；</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -62,7 +62,7 @@
     <message>
         <location line="+3"/>
         <source>Where the tax under A reaches or exceeds the range&apos;s income, A leaves no net income to compare with, and the net income change is left empty: at a high revenue and a regressive elasticity this happens in the first ranges and the last.</source>
-        <translation>当A下的税额达到或超过该范围的收入时，A没有留下可供比较的净收入，净收入变化因此留空：在税收收入较高且弹性为累退时，最前几个范围和最后一个范围会出现这种情况。</translation>
+        <translation>当A下的税额达到或超过该范围的收入时，A没有留下可供比较的净收入，净收入变化因此留空：在税收总额较高且弹性为累退时，最前几个范围和最后一个范围会出现这种情况。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -646,12 +646,12 @@ change (%)</source>
     <message>
         <location line="+16"/>
         <source>Reform B re&amp;venue</source>
-        <translation>改革B税收收入(&amp;V)</translation>
+        <translation>改革B税收总额(&amp;V)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reform B revenue (hundreds of millions of won)</source>
-        <translation>改革B税收收入（亿圆）</translation>
+        <translation>改革B税收总额（亿圆）</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -666,7 +666,7 @@ change (%)</source>
     <message>
         <location line="+4"/>
         <source>A is the revenue and elasticity at the top.</source>
-        <translation>A为顶部的税收收入和弹性。</translation>
+        <translation>A为顶部的税收总额和弹性。</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -721,7 +721,7 @@ change (%)</source>
     <message>
         <location line="+35"/>
         <source>Compare with B: revenue %1, elasticity %2</source>
-        <translation>与B比较：税收收入%1，弹性%2</translation>
+        <translation>与B比较：税收总额%1，弹性%2</translation>
     </message>
 </context>
 <context>
