@@ -127,11 +127,14 @@ QWidget* DistributionWindow::buildCompareView() {
                                               "under A and under B, the change in tax, in the tax rate and in "
                                               "net income"));
 
-    compareChart = new CompareChart(page);
-    compareChart->setObjectName(QStringLiteral("compareChart"));
+    // As on the tab "By elasticity", the chart takes a stand-in's place when
+    // the tab is first shown.
+    compareChartPlace_ = new QWidget(page);
+    compareChartPlace_->setMinimumSize(ChartPlaceWidth, ChartPlaceHeight);
+    compareViews_ = new TableAndChart(compareTable, compareChartPlace_, page);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addWidget(new TableAndChart(compareTable, compareChart, page), 1);
+    layout->addWidget(compareViews_, 1);
     return page;
 }
 
@@ -246,6 +249,15 @@ void DistributionWindow::showCompareChart() {
     compareChartStale_ = currentView() != CompareView;
     if (compareChartStale_) {
         return;
+    }
+    if (compareChart == nullptr) {
+        compareChart = new CompareChart(compareViews_->parentWidget());
+        compareChart->setObjectName(QStringLiteral("compareChart"));
+        compareViews_->replaceWidget(compareViews_->indexOf(compareChartPlace_), compareChart);
+        delete compareChartPlace_;
+        compareChartPlace_ = nullptr;
+        compareChart->show();
+        setTabOrder(compareTable, compareChart);
     }
     const Comparison* comparison = state_.comparison();
     if (comparison == nullptr) {

@@ -170,6 +170,8 @@ private:
     CompareTableModel* compareModel_ = nullptr;
     QTableView* compareTable = nullptr;
     CompareChart* compareChart = nullptr;
+    QSplitter* compareViews_ = nullptr;
+    QWidget* compareChartPlace_ = nullptr;
     // The summary's values: average tax rate, progressivity and
     // redistribution (rows) of A, of B and their change (columns).
     std::array<std::array<QLabel*, 3>, 3> compareSummary_{};
