@@ -12,6 +12,7 @@
 #include "export/TableClipboard.h"
 
 #include "levora/model_tables.h"
+#include "levora/report/comparison_rows.h"
 #include "levora/report/distribution_rows.h"
 #include "levora/report/writer.h"
 #include "levora/toolkit/number_format.h"
@@ -269,9 +270,6 @@ void DistributionWindow::exportTable() {
         return;
     }
     const View view = currentView();
-    if (view == CompareView) {
-        return;
-    }
     int chosen = 0;
     const QString path =
         chooseFile(tr("Export table"), viewFileName(view), {tr("CSV (*.csv)"), tr("JSON (*.json)")},
@@ -279,11 +277,35 @@ void DistributionWindow::exportTable() {
     if (path.isEmpty()) {
         return;
     }
+    if (view == CompareView) {
+        exportComparison(path, chosen == 1 ? report::Format::Json : report::Format::Csv);
+        return;
+    }
     const std::optional<TableFile> file =
         tableFile(view, *revenue, state_.elasticityPosition(), state_.rangePosition());
     const QString failure = file ? writeTableFile(path, chosen == 1 ? TableFileFormat::Json : TableFileFormat::Csv,
                                                   file->rows, file->info)
                                  : tr("The table could not be computed.");
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, tr("Export table"), failure);
+    }
+}
+
+void DistributionWindow::exportComparison(const QString& path, report::Format format) {
+    const Comparison* shown = state_.comparison();
+    if (shown == nullptr) {
+        return;
+    }
+    // Computed again in Levora's notation, as levora-estimate --compare computes it.
+    const Scenario& A = shown->Baseline;
+    const Scenario& B = shown->Reform;
+    const auto comparison = compare(A, B, FileNumberFormat);
+    const report::ComparisonInputs given{
+        numberToText(A.Revenue, FileNumberFormat), std::string(ElasticityName(A.ElasticityPosition)),
+        numberToText(B.Revenue, FileNumberFormat), std::string(ElasticityName(B.ElasticityPosition))};
+    const QString failure = comparison
+                                ? writeDocumentFile(path, report::comparisonDocument(format, given, *comparison))
+                                : tr("The table could not be computed.");
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, tr("Export table"), failure);
     }

@@ -84,8 +84,10 @@ QString whole(long long hppm) { return QLocale().toString(static_cast<qlonglong>
 
 QWidget* DistributionWindow::buildCompareView() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(buildReformInputs(page));
+    // The reform's inputs and the sentence of who pays more on the left, the
+    // summary of both scenarios beside them, the table and the chart below.
+    auto* words = new QVBoxLayout;
+    words->addLayout(buildReformInputs(page));
 
     compareMessage = new QLabel(page);
     compareMessage->setObjectName(QStringLiteral("compareMessage"));
@@ -103,8 +105,13 @@ QWidget* DistributionWindow::buildCompareView() {
         // its narrowest layout, which makes the page scroll.
         label->setMinimumHeight(label->fontMetrics().lineSpacing());
     }
-    layout->addWidget(compareMessage);
-    layout->addWidget(compareSentence);
+    words->addWidget(compareMessage);
+    words->addWidget(compareSentence);
+    words->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(words, 1);
+    top->addSpacing(compareSentence->fontMetrics().averageCharWidth() * 3);
+    top->addLayout(buildCompareSummary(page));
 
     compareModel_ = new CompareTableModel(this);
     compareTable = new QTableView(page);
@@ -120,14 +127,14 @@ QWidget* DistributionWindow::buildCompareView() {
                                               "under A and under B, the change in tax, in the tax rate and in "
                                               "net income"));
 
-    auto* side = new QWidget(page);
-    auto* sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addLayout(buildCompareSummary(side));
-    compareChart = new CompareChart(side);
-    compareChart->setObjectName(QStringLiteral("compareChart"));
-    sideLayout->addWidget(compareChart, 1);
-    layout->addWidget(new TableAndChart(compareTable, side, page), 1);
+    // As on the tab "By elasticity", the chart takes a stand-in's place when
+    // the tab is first shown.
+    compareChartPlace_ = new QWidget(page);
+    compareChartPlace_->setMinimumSize(ChartPlaceWidth, ChartPlaceHeight);
+    compareViews_ = new TableAndChart(compareTable, compareChartPlace_, page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(compareViews_, 1);
     return page;
 }
 
@@ -193,7 +200,6 @@ QLayout* DistributionWindow::buildCompareSummary(QWidget* page) {
         }
         caption->setBuddy(compareSummary_.at(static_cast<std::size_t>(row)).front());
     }
-    grid->setColumnStretch(4, 1);
     return grid;
 }
 
@@ -243,6 +249,15 @@ void DistributionWindow::showCompareChart() {
     compareChartStale_ = currentView() != CompareView;
     if (compareChartStale_) {
         return;
+    }
+    if (compareChart == nullptr) {
+        compareChart = new CompareChart(compareViews_->parentWidget());
+        compareChart->setObjectName(QStringLiteral("compareChart"));
+        compareViews_->replaceWidget(compareViews_->indexOf(compareChartPlace_), compareChart);
+        delete compareChartPlace_;
+        compareChartPlace_ = nullptr;
+        compareChart->show();
+        setTabOrder(compareTable, compareChart);
     }
     const Comparison* comparison = state_.comparison();
     if (comparison == nullptr) {
@@ -306,10 +321,6 @@ void DistributionWindow::updateCompareCommands() {
                         elasticityBox->currentIndex() != reformElasticityBox->currentIndex();
     swapAction->setEnabled(differ);
     resetReformAction->setEnabled(differ);
-    // The table's file waits for the report's comparison document.
-    if (currentView() == CompareView) {
-        exportTableAction->setEnabled(false);
-    }
 }
 
 QString DistributionWindow::compareTitle() const {

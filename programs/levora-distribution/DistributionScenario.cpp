@@ -41,8 +41,8 @@ bool isWholeGeometry(const QByteArray& geometry) {
 
 } // namespace
 
-Scenario DistributionWindow::scenario() const {
-    Scenario scenario;
+WindowScenario DistributionWindow::scenario() const {
+    WindowScenario scenario;
     scenario.revenue = revenueEdit->text();
     scenario.elasticity = elasticityBox->currentIndex();
     scenario.range = rangeBox->currentIndex();
@@ -52,7 +52,7 @@ Scenario DistributionWindow::scenario() const {
     return scenario;
 }
 
-void DistributionWindow::applyScenario(const Scenario& scenario) {
+void DistributionWindow::applyScenario(const WindowScenario& scenario) {
     // Each input changes as the user's typing and choosing changes it, so that
     // every view and message follows.
     revenueEdit->setText(scenario.revenue);
@@ -112,7 +112,7 @@ void DistributionWindow::copyCommand() {
 }
 
 void DistributionWindow::resetScenario() {
-    applyScenario(Scenario{});
+    applyScenario(WindowScenario{});
     showNormal();
     fitScreen();
     emit scenarioReset();

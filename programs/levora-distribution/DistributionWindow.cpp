@@ -62,11 +62,6 @@ QLabel* newValueLabel(const QString& objectName, QWidget* parent) {
     return label;
 }
 
-// Until the chart "By elasticity" is first shown, a stand-in keeps about its
-// room: the chart itself then says how small it may be.
-constexpr int ChartPlaceWidth = 480;
-constexpr int ChartPlaceHeight = 200;
-
 // What the grid's cells are, above it, and for a screen reader the grid's label.
 QLabel* newGridCaption(QTableView* grid, QWidget* parent) {
     auto* caption = new QLabel(

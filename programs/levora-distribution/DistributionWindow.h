@@ -10,7 +10,9 @@
 // the export library, the charts from the charts library.
 
 #include "DistributionState.h"
-#include "Scenario.h"
+#include "WindowScenario.h"
+
+#include "levora/report/writer.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -70,9 +72,9 @@ public:
     [[nodiscard]] int reformElasticityPosition() const;
 
     /// The inputs as typed and chosen, and the current view.
-    [[nodiscard]] Scenario scenario() const;
+    [[nodiscard]] WindowScenario scenario() const;
     /// Sets every input and the view as the user's typing and choosing would.
-    void applyScenario(const Scenario& scenario);
+    void applyScenario(const WindowScenario& scenario);
     /// Restores a geometry from saveGeometry, cut to fit the screen; false,
     /// and the first size kept, for one that cannot be read.
     bool restoreSize(const QByteArray& geometry);
@@ -132,6 +134,7 @@ private:
     // The commands, in DistributionCommands.cpp.
     void copyTable();
     void exportTable();
+    void exportComparison(const QString& path, report::Format format);
     void exportChart();
     void showAbout();
     void showAboutModel();
@@ -186,6 +189,8 @@ private:
     CompareTableModel* compareModel_ = nullptr;
     QTableView* compareTable = nullptr;
     CompareChart* compareChart = nullptr;
+    QSplitter* compareViews_ = nullptr;
+    QWidget* compareChartPlace_ = nullptr;
     // The summary's values: average tax rate, progressivity and
     // redistribution (rows) of A, of B and their change (columns).
     std::array<std::array<QLabel*, 3>, 3> compareSummary_{};

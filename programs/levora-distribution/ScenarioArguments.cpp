@@ -65,9 +65,9 @@ int elasticityOf(const QString& option, const QString& value, std::optional<Malf
 }
 
 // The scenario the options give, on the window's first inputs.
-Scenario scenarioOf(const QCommandLineParser& parser, const ScenarioOptions& options,
-                    const NumberFormat& userFormat, std::optional<Malformed>& error) {
-    Scenario scenario;
+WindowScenario scenarioOf(const QCommandLineParser& parser, const ScenarioOptions& options,
+                          const NumberFormat& userFormat, std::optional<Malformed>& error) {
+    WindowScenario scenario;
     if (parser.isSet(options.revenue)) {
         scenario.revenue = revenueOf(QStringLiteral("revenue"), parser.value(options.revenue), userFormat, error)
                                .value_or(QString());
@@ -139,7 +139,7 @@ ArgumentsOutcome parseArguments(const QStringList& arguments, const NumberFormat
                     QLatin1Char('\n')};
     }
     std::optional<Malformed> error;
-    const Scenario scenario = scenarioOf(parser, options, userFormat, error);
+    const WindowScenario scenario = scenarioOf(parser, options, userFormat, error);
     if (error) {
         return {ArgumentsOutcome::Kind::Malformed, std::nullopt, error->message};
     }

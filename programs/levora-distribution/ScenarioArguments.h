@@ -5,7 +5,7 @@
 // fixed notation as levora-estimate reads it, or help, the version, or what
 // is wrong with an argument.
 
-#include "Scenario.h"
+#include "WindowScenario.h"
 
 #include "levora/conversions.h"
 
@@ -20,7 +20,7 @@ struct ArgumentsOutcome {
     enum class Kind { Open, Help, Version, Malformed };
     Kind kind = Kind::Open;
     /// The scenario to open on; absent when no option sets one.
-    std::optional<Scenario> scenario;
+    std::optional<WindowScenario> scenario;
     /// The help or version text, or the one line that says which argument is wrong and why.
     QString text;
 };

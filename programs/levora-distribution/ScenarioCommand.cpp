@@ -19,7 +19,7 @@ namespace {
 QString elasticityWord(int e) { return QString::fromLatin1(ElasticityName(e)); }
 
 // The reform's elasticity where the scenario has none: the Compare view's first one.
-int reformElasticity(const Scenario& scenario) {
+int reformElasticity(const WindowScenario& scenario) {
     return scenario.reformElasticity.value_or(DistributionState::FirstReformElasticity);
 }
 
@@ -52,7 +52,7 @@ QString commandRevenue(const QString& typed, const NumberFormat& userFormat) {
     return QStringLiteral("not a number: ") + typed;
 }
 
-QString estimateCommand(const Scenario& scenario, const NumberFormat& userFormat) {
+QString estimateCommand(const WindowScenario& scenario, const NumberFormat& userFormat) {
     QStringList operands{commandRevenue(scenario.revenue, userFormat)};
     QString mode;
     switch (scenario.view) {

@@ -5,7 +5,7 @@
 // fixed notation ("." decimal point, no grouping) whatever the user's locale,
 // each word quoted for a POSIX shell where it needs to be.
 
-#include "Scenario.h"
+#include "WindowScenario.h"
 
 #include "levora/conversions.h"
 
@@ -26,6 +26,6 @@ namespace levora::distribution_ui {
 [[nodiscard]] QString commandRevenue(const QString& typed, const NumberFormat& userFormat);
 
 /// The command: --table R E, --by-elasticity R N, --grid R or --compare R E R2 E2.
-[[nodiscard]] QString estimateCommand(const Scenario& scenario, const NumberFormat& userFormat);
+[[nodiscard]] QString estimateCommand(const WindowScenario& scenario, const NumberFormat& userFormat);
 
 } // namespace levora::distribution_ui

@@ -30,8 +30,8 @@ std::optional<QString> textAt(const QSettings& settings, const QString& key) {
 
 } // namespace
 
-Scenario loadScenario(const QSettings& settings) {
-    Scenario scenario;
+WindowScenario loadScenario(const QSettings& settings) {
+    WindowScenario scenario;
     scenario.revenue = textAt(settings, RevenueKey).value_or(scenario.revenue);
     scenario.elasticity = positionAt(settings, ElasticityKey, isElasticityPosition).value_or(scenario.elasticity);
     scenario.range = positionAt(settings, RangeKey, isRangePosition).value_or(scenario.range);
@@ -51,7 +51,7 @@ QByteArray loadGeometry(const QSettings& settings) {
     return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
 }
 
-void saveScenario(QSettings& settings, const Scenario& scenario, const QByteArray& geometry) {
+void saveScenario(QSettings& settings, const WindowScenario& scenario, const QByteArray& geometry) {
     forgetScenario(settings);
     settings.setValue(RevenueKey, scenario.revenue);
     settings.setValue(ElasticityKey, scenario.elasticity);

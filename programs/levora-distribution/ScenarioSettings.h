@@ -5,7 +5,7 @@
 // value that is missing, corrupt or of another program reads as the
 // window's first input.
 
-#include "Scenario.h"
+#include "WindowScenario.h"
 
 #include <QByteArray>
 
@@ -14,11 +14,11 @@ class QSettings;
 namespace levora::distribution_ui {
 
 /// The scenario kept in the settings.
-[[nodiscard]] Scenario loadScenario(const QSettings& settings);
+[[nodiscard]] WindowScenario loadScenario(const QSettings& settings);
 /// The window geometry kept in the settings (QWidget::saveGeometry); empty where none is.
 [[nodiscard]] QByteArray loadGeometry(const QSettings& settings);
 /// Keeps the scenario and the window geometry.
-void saveScenario(QSettings& settings, const Scenario& scenario, const QByteArray& geometry);
+void saveScenario(QSettings& settings, const WindowScenario& scenario, const QByteArray& geometry);
 /// Forgets what saveScenario kept.
 void forgetScenario(QSettings& settings);
 

@@ -72,6 +72,9 @@ QChart* CompareChart::buildChart() {
     fitRangeLabels(std::numeric_limits<qreal>::max());
     changeAxis_ = new QValueAxis;
     changeAxis_->setTitleText(tr("Net income change, B against A (%)"));
+    // The zero line alone would leave the axis no height, and Qt Charts would
+    // drop its title until the first numbers.
+    changeAxis_->setRange(-1, 1);
     chart->addAxis(rangeAxis_, Qt::AlignBottom);
     chart->addAxis(changeAxis_, Qt::AlignLeft);
     for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(bars_), static_cast<QAbstractSeries*>(zero_)}) {

@@ -32,7 +32,7 @@
     <message>
         <location line="+6"/>
         <source>&lt;b&gt;Tax A&lt;/b&gt; and &lt;b&gt;Tax B&lt;/b&gt;: the tax of one person in the range under the baseline A (the revenue and elasticity at the top) and under the reform B, in won: the revenue / 1.8 × the range&apos;s own coefficient, for the first and last range too, with no bound;</source>
-        <translation>&lt;b&gt;税A&lt;/b&gt;和&lt;b&gt;税B&lt;/b&gt;：该收入范围内一人在基准A（顶部的税收收入和弹性）与改革B下的税额，单位为圆：税收收入 / 1.8 × 该范围自身的系数，第一个和最后一个范围也如此，不取界限；</translation>
+        <translation>&lt;b&gt;税A&lt;/b&gt;和&lt;b&gt;税B&lt;/b&gt;：该收入范围内一人在基准A（顶部的税收总额和弹性）与改革B下的税额，单位为圆：税收总额 / 1.8 × 该范围自身的系数，第一个和最后一个范围也如此，不取界限；</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -62,7 +62,7 @@
     <message>
         <location line="+3"/>
         <source>Where the tax under A reaches or exceeds the range&apos;s income, A leaves no net income to compare with, and the net income change is left empty: at a high revenue and a regressive elasticity this happens in the first ranges and the last.</source>
-        <translation>当A下的税额达到或超过该范围的收入时，A没有留下可供比较的净收入，净收入变化因此留空：在税收收入较高且弹性为累退时，最前几个范围和最后一个范围会出现这种情况。</translation>
+        <translation>当A下的税额达到或超过该范围的收入时，A没有留下可供比较的净收入，净收入变化因此留空：在税收总额较高且弹性为累退时，最前几个范围和最后一个范围会出现这种情况。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -164,7 +164,7 @@
         <translation>净收入变化，B对A（%）</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>A: %1 at %2 · B: %3 at %4</source>
         <comment>revenues at elasticities</comment>
         <translation>A：%1，弹性%2 · B：%3，弹性%4</translation>
@@ -243,7 +243,7 @@ change (%)</source>
 <context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="+142"/>
+        <location filename="../DistributionCommands.cpp" line="+143"/>
         <source>Export &amp;table…</source>
         <translation>导出表格(&amp;T)…</translation>
     </message>
@@ -313,13 +313,14 @@ change (%)</source>
         <translation>全部收入范围与弹性：每人的税收负担（圆），按收入范围（行）和弹性（列）列出</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+11"/>
+        <location line="+48"/>
+        <location line="+15"/>
+        <location line="+20"/>
         <source>Export table</source>
         <translation>导出表格</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-35"/>
         <source>CSV (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
@@ -329,7 +330,8 @@ change (%)</source>
         <translation>JSON 文件 (*.json)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <location line="+20"/>
         <source>The table could not be computed.</source>
         <translation>无法计算该表格。</translation>
     </message>
@@ -366,7 +368,7 @@ change (%)</source>
         <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+73"/>
+        <location filename="../DistributionWindow.cpp" line="+68"/>
         <source>Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.</source>
         <translation>每人的税收负担（圆），按收入范围（行）和弹性（列）列出。带标记的单元格表示税款超过了收入。</translation>
     </message>
@@ -624,7 +626,7 @@ change (%)</source>
         <translation>。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Why A and B cannot be compared</source>
         <translation>A与B无法比较的原因</translation>
     </message>
@@ -634,7 +636,7 @@ change (%)</source>
         <translation>在B下哪些收入范围多缴税、哪些少缴税</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Tax of A and B by income range</source>
         <translation>按收入范围的A与B税额</translation>
     </message>
@@ -646,12 +648,12 @@ change (%)</source>
     <message>
         <location line="+16"/>
         <source>Reform B re&amp;venue</source>
-        <translation>改革B税收收入(&amp;V)</translation>
+        <translation>改革B税收总额(&amp;V)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reform B revenue (hundreds of millions of won)</source>
-        <translation>改革B税收收入（亿圆）</translation>
+        <translation>改革B税收总额（亿圆）</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -666,7 +668,7 @@ change (%)</source>
     <message>
         <location line="+4"/>
         <source>A is the revenue and elasticity at the top.</source>
-        <translation>A为顶部的税收收入和弹性。</translation>
+        <translation>A为顶部的税收总额和弹性。</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -704,7 +706,7 @@ change (%)</source>
         <translation>%1，%2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+100"/>
         <source>Baseline A: %1</source>
         <translation>基准A：%1</translation>
     </message>
@@ -719,9 +721,9 @@ change (%)</source>
         <translation>A与B无法比较。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+31"/>
         <source>Compare with B: revenue %1, elasticity %2</source>
-        <translation>与B比较：税收收入%1，弹性%2</translation>
+        <translation>与B比较：税收总额%1，弹性%2</translation>
     </message>
     <message>
         <location filename="../DistributionScenario.cpp" line="+94"/>
@@ -860,7 +862,7 @@ change (%)</source>
         <translation>Levora 税收负担分布图表</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>the table could not be written</source>
         <translation>无法写入表格</translation>
     </message>

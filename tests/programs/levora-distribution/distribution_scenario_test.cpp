@@ -27,7 +27,7 @@ constexpr NumberFormat German{",", "."};
 struct ArgumentsCase {
     QStringList arguments;
     ArgumentsOutcome::Kind kind;
-    std::optional<Scenario> scenario; // what opens; for a malformed row, the message names:
+    std::optional<WindowScenario> scenario; // what opens; for a malformed row, the message names:
     const char* named = "";
     NumberFormat format = English;
 };
@@ -50,8 +50,8 @@ TEST_P(Arguments, OpenOnTheScenarioOrSayWhichArgumentIsWrong) {
 
 using Kind = ArgumentsOutcome::Kind;
 
-Scenario scenario(const char* revenue, int e, int p, ScenarioView view = ScenarioView::Ranges) {
-    return Scenario{QString::fromUtf8(revenue), e, p, std::nullopt, std::nullopt, view};
+WindowScenario scenario(const char* revenue, int e, int p, ScenarioView view = ScenarioView::Ranges) {
+    return WindowScenario{QString::fromUtf8(revenue), e, p, std::nullopt, std::nullopt, view};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,9 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                       scenario("100", 12, 24, ScenarioView::Elasticities)},
         // A revenue the model rejects opens, to say why in the window.
         ArgumentsCase{{"--revenue", "abc", "--elasticity", "-0"}, Kind::Open, scenario("abc", 9, 8)},
-        ArgumentsCase{{"--reform-revenue", "150", "--reform-elasticity", "-0.4", "--view", "compare"},
-                      Kind::Open,
-                      Scenario{QStringLiteral("100"), 12, 8, QStringLiteral("150"), 5, ScenarioView::Compare}},
+        ArgumentsCase{
+            {"--reform-revenue", "150", "--reform-elasticity", "-0.4", "--view", "compare"},
+            Kind::Open,
+            WindowScenario{QStringLiteral("100"), 12, 8, QStringLiteral("150"), 5, ScenarioView::Compare}},
         ArgumentsCase{{"--version"}, Kind::Version, std::nullopt},
         ArgumentsCase{{"--help"}, Kind::Help, std::nullopt, "--reform-elasticity"},
         ArgumentsCase{{"--size", "3"}, Kind::Malformed, std::nullopt, "size"},
@@ -98,7 +99,7 @@ TEST(ArgumentsOfTheProgram, AMalformedOneExitsWithStatusTwo) {
 }
 
 struct CommandCase {
-    Scenario scenario;
+    WindowScenario scenario;
     NumberFormat format;
     const char* command;
 };
@@ -118,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{scenario(" 150,12345", 5, 8, ScenarioView::Elasticities), German,
                     "levora-estimate --by-elasticity 150.1234 9"},
         CommandCase{scenario("0,00001", 5, 8, ScenarioView::Grid), German, "levora-estimate --grid 0"},
-        CommandCase{Scenario{QStringLiteral("100"), 12, 8, QStringLiteral("-50,5"), 0, ScenarioView::Compare},
-                    German, "levora-estimate --compare 100 0.3 -50.5 -0.9"},
+        CommandCase{
+            WindowScenario{QStringLiteral("100"), 12, 8, QStringLiteral("-50,5"), 0, ScenarioView::Compare},
+            German, "levora-estimate --compare 100 0.3 -50.5 -0.9"},
         // A revenue that is no number stays one for levora-estimate, and reaches it unchanged through the shell.
         CommandCase{scenario("it's $x", 12, 8), English, "levora-estimate --table 'it'\\''s $x' 0.3"},
         CommandCase{scenario("", 12, 8, ScenarioView::Grid), English, "levora-estimate --grid ''"},
@@ -219,7 +221,7 @@ TEST_P(Restore, TheLastScenarioAndSizeComeBack) {
     restored.applyScenario(loadScenario(settings));
     EXPECT_EQ(restored.restoreSize(loadGeometry(settings)), GetParam().geometryRestored);
     restored.show();
-    Scenario expected = window.scenario();
+    WindowScenario expected = window.scenario();
     if (QString::fromLatin1(GetParam().key).endsWith(QStringLiteral("elasticity"))) {
         expected.elasticity = DistributionState::FirstElasticity;
     }
@@ -227,8 +229,9 @@ TEST_P(Restore, TheLastScenarioAndSizeComeBack) {
     EXPECT_TRUE(restored.screen()->availableGeometry().contains(restored.frameGeometry()));
     EXPECT_EQ(restored.width() == 900, GetParam().geometryRestored) << restored.width();
     restored.findChild<QAction*>(QStringLiteral("resetAction"))->trigger();
-    EXPECT_EQ(restored.scenario(),
-              (Scenario{QStringLiteral("100"), DistributionState::FirstElasticity, DistributionState::FirstRange,
+    EXPECT_EQ(
+        restored.scenario(),
+        (WindowScenario{QStringLiteral("100"), DistributionState::FirstElasticity, DistributionState::FirstRange,
                         QStringLiteral("100"), DistributionState::FirstReformElasticity, ScenarioView::Ranges}));
 }
 

@@ -18,7 +18,7 @@ namespace levora::distribution_ui {
 /// The window's views, in the order of its tabs.
 enum class ScenarioView { Ranges, Elasticities, Grid, Compare };
 
-struct Scenario {
+struct WindowScenario {
     /// The revenue as typed, in the user's number format.
     QString revenue = QStringLiteral("100");
     /// The elasticity's list position (0..18).
@@ -31,7 +31,7 @@ struct Scenario {
     std::optional<int> reformElasticity;
     ScenarioView view = ScenarioView::Ranges;
 
-    friend bool operator==(const Scenario&, const Scenario&) = default;
+    friend bool operator==(const WindowScenario&, const WindowScenario&) = default;
 };
 
 /// The view's name on the command line and in the settings: "ranges", "elasticities", "grid", "compare".

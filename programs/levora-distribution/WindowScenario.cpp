@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Scenario.h"
+#include "WindowScenario.h"
 
 #include "levora/model_tables.h"
 
