@@ -229,6 +229,7 @@ TEST_P(Restore, TheLastScenarioAndSizeComeBack) {
     EXPECT_TRUE(restored.screen()->availableGeometry().contains(restored.frameGeometry()));
     EXPECT_EQ(restored.width() == 900, GetParam().geometryRestored) << restored.width();
     restored.findChild<QAction*>(QStringLiteral("resetAction"))->trigger();
+    EXPECT_NE(restored.width(), 900);
     EXPECT_EQ(
         restored.scenario(),
         (WindowScenario{QStringLiteral("100"), DistributionState::FirstElasticity, DistributionState::FirstRange,
