@@ -138,12 +138,17 @@ void CompareChart::showComparison(const levora::Comparison& comparison) {
     }
     shown_ = true;
     detail::showValueRange(*changeAxis_, low, high);
-    chart_->setTitle(tr("A: %1 at %2 · B: %3 at %4", "revenues at elasticities")
-                         .arg(detail::localRevenue(comparison.Baseline.Revenue),
-                              detail::localElasticity(comparison.Baseline.ElasticityPosition),
-                              detail::localRevenue(comparison.Reform.Revenue),
-                              detail::localElasticity(comparison.Reform.ElasticityPosition)));
-    updateGeometry();
+    const QString title = tr("A: %1 at %2 · B: %3 at %4", "revenues at elasticities")
+                              .arg(detail::localRevenue(comparison.Baseline.Revenue),
+                                   detail::localElasticity(comparison.Baseline.ElasticityPosition),
+                                   detail::localRevenue(comparison.Reform.Revenue),
+                                   detail::localElasticity(comparison.Reform.ElasticityPosition));
+    // A new title lays the whole chart out again, and its width may change the
+    // chart's smallest size: both only when it changes.
+    if (chart_->title() != title) {
+        chart_->setTitle(title);
+        updateGeometry();
+    }
     setSummary(tr("Net income change by income range under B against A, from %1 % to %2 %")
                    .arg(detail::formatNumber(low), detail::formatNumber(high)));
 }
