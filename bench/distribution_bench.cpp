@@ -35,6 +35,7 @@ constexpr QSize windowSize(1100, 800);
 constexpr int rangeTab = 0;
 constexpr int elasticityTab = 1;
 constexpr int gridTab = 2;
+constexpr int compareTab = 3;
 
 template <class T>
 T& child(const QWidget& window, const char* name) {
@@ -53,10 +54,13 @@ public:
         child<QTabWidget>(window, "viewTabs").setCurrentIndex(tab);
         const char* table = tab == rangeTab        ? "rangeTable"
                             : tab == elasticityTab ? "elasticityTable"
+                            : tab == compareTab    ? "compareTable"
                                                    : "gridTable";
         counters.push_back(std::make_unique<PaintCounter>(*child<QAbstractItemView>(window, table).viewport()));
         if (tab != gridTab) {
-            const char* chart = tab == rangeTab ? "rangeChart" : "elasticityChart";
+            const char* chart = tab == rangeTab     ? "rangeChart"
+                                : tab == compareTab ? "compareChart"
+                                                    : "elasticityChart";
             counters.push_back(std::make_unique<PaintCounter>(*child<QGraphicsView>(window, chart).viewport()));
         }
         frame();
@@ -67,6 +71,8 @@ public:
 
     QLineEdit& revenue() { return child<QLineEdit>(window, "revenueEdit"); }
     QComboBox& elasticity() { return child<QComboBox>(window, "elasticityBox"); }
+    QLineEdit& reformRevenue() { return child<QLineEdit>(window, "reformRevenueEdit"); }
+    QComboBox& reformElasticity() { return child<QComboBox>(window, "reformElasticityBox"); }
 
     /// What the next frame does: the posted layout requests, chart updates
     /// and paints of what changed run, then, unless `changedOnly`, the whole
@@ -117,6 +123,7 @@ void BM_WindowPaint(benchmark::State& state, int tab) {
 BENCHMARK_CAPTURE(BM_WindowPaint, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowPaint, byElasticity, elasticityTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowPaint, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WindowPaint, compare, compareTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void revenueEdits(benchmark::State& state, int tab, bool changedOnly) {
     Bench bench(tab);
@@ -135,6 +142,7 @@ void BM_RevenueEdit(benchmark::State& state, int tab) { revenueEdits(state, tab,
 BENCHMARK_CAPTURE(BM_RevenueEdit, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RevenueEdit, byElasticity, elasticityTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RevenueEdit, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RevenueEdit, compare, compareTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RevenueEditChangedPainted(benchmark::State& state, int tab) { revenueEdits(state, tab, true); }
 BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -142,6 +150,7 @@ BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, byElasticity, elasticityTab)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RevenueEditChangedPainted, compare, compareTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void elasticityChoices(benchmark::State& state, int tab, bool changedOnly) {
     Bench bench(tab);
@@ -160,10 +169,47 @@ void BM_ElasticityChoice(benchmark::State& state, int tab) { elasticityChoices(s
 BENCHMARK_CAPTURE(BM_ElasticityChoice, byRange, rangeTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ElasticityChoice, byElasticity, elasticityTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ElasticityChoice, grid, gridTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ElasticityChoice, compare, compareTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Only the range view follows the elasticity; on the other tabs nothing on screen changes.
-void BM_ElasticityChoiceChangedPainted(benchmark::State& state) { elasticityChoices(state, rangeTab, true); }
-BENCHMARK(BM_ElasticityChoiceChangedPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The reform's revenue typed or its elasticity chosen on the Compare tab,
+// which alone follows them: the whole window painted after each, or what
+// changed only.
+void reformEdits(benchmark::State& state, bool revenue, bool changedOnly) {
+    Bench bench(compareTab);
+    QLineEdit& reformRevenue = bench.reformRevenue();
+    QComboBox& reformElasticity = bench.reformElasticity();
+    const int first = reformElasticity.currentIndex();
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        if (revenue) {
+            reformRevenue.setText(other ? QStringLiteral("150.5") : QStringLiteral("100"));
+        } else {
+            reformElasticity.setCurrentIndex(other ? first + 2 : first);
+        }
+        bench.frame(changedOnly);
+    }
+    bench.checkPainted(state);
+}
+
+void BM_ReformRevenueEdit(benchmark::State& state, bool changedOnly) { reformEdits(state, true, changedOnly); }
+BENCHMARK_CAPTURE(BM_ReformRevenueEdit, window, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReformRevenueEdit, changedPainted, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReformElasticityChoice(benchmark::State& state, bool changedOnly) {
+    reformEdits(state, false, changedOnly);
+}
+BENCHMARK_CAPTURE(BM_ReformElasticityChoice, window, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReformElasticityChoice, changedPainted, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The range and Compare views follow the elasticity; on the other tabs nothing on screen changes.
+void BM_ElasticityChoiceChangedPainted(benchmark::State& state, int tab) { elasticityChoices(state, tab, true); }
+BENCHMARK_CAPTURE(BM_ElasticityChoiceChangedPainted, byRange, rangeTab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ElasticityChoiceChangedPainted, compare, compareTab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A rejected revenue ("abc") empties the views; typing a good one again fills
 // them anew. Each is timed on its own, the other edit of the pair untimed.

@@ -90,6 +90,38 @@ QString inlineRangesSection() {
                        .arg(ranges.join(AboutModel::tr("; ", "between the items of a list"))));
 }
 
+// The Compare view: its columns, its empty cells and what its progressivity compares.
+QString compareSection() {
+    const QStringList columns{
+        AboutModel::tr("<b>Tax A</b> and <b>Tax B</b>: the tax of one person in the range under the baseline A "
+                       "(the revenue and elasticity at the top) and under the reform B, in won: the revenue / 1.8 "
+                       "× the range's own coefficient, for the first and last range too, with no bound;"),
+        AboutModel::tr("<b>Change</b>: Tax B − Tax A, in won; above zero the range pays more under B;"),
+        AboutModel::tr("<b>Tax rate change</b>: the range's tax rate under B less that under A, in percentage "
+                       "points;"),
+        AboutModel::tr("<b>Net income change</b>: the income left after Tax B against that left after Tax A, "
+                       "less one, in percent; above zero the range gains."),
+    };
+    QString items;
+    for (const QString& column : columns) {
+        items += QStringLiteral("<li>%1</li>").arg(column);
+    }
+    return QStringLiteral("<h3>%1</h3><p>%2</p><ul>%3</ul><p>%4</p><p>%5</p>")
+        .arg(html(AboutModel::tr("Comparing two taxes")),
+             html(AboutModel::tr("The Compare view sets a reform B against the baseline A, range by range. Its "
+                                 "columns:")),
+             items,
+             html(AboutModel::tr(
+                 "Where the tax under A reaches or exceeds the range's income, A leaves no net income to compare "
+                 "with, and the net income change is left empty: at a high revenue and a regressive elasticity "
+                 "this happens in the first ranges and the last.")),
+             html(AboutModel::tr(
+                 "The model's progressivity compares the ranges' average tax rates unweighted: it is the "
+                 "analogue of the Kakwani index, and the redistribution effect that of the Reynolds-Smolensky "
+                 "index, computed over the 25 ranges as if each held the same number of people. Their changes "
+                 "say whether B is more progressive and redistributes more than A.")));
+}
+
 } // namespace
 
 QString aboutModelText() {
@@ -136,6 +168,7 @@ QString aboutModelText() {
                     "At a large revenue and a strongly regressive or progressive elasticity, a range's own tax "
                     "(the revenue / 1.8 × the range's coefficient) can exceed its income, which no real tax "
                     "does. The window marks such ranges in the tables and says so under the inputs.")));
+    text += compareSection();
     return text;
 }
 

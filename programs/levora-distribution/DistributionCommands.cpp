@@ -5,12 +5,14 @@
 
 #include "AboutModelDialog.h"
 #include "TableCells.h"
+#include "charts/CompareChart.h"
 #include "charts/ElasticityChart.h"
 #include "charts/RangeChart.h"
 #include "export/FileExport.h"
 #include "export/TableClipboard.h"
 
 #include "levora/model_tables.h"
+#include "levora/report/comparison_rows.h"
 #include "levora/report/distribution_rows.h"
 #include "levora/report/writer.h"
 #include "levora/toolkit/number_format.h"
@@ -118,6 +120,8 @@ QString viewFileName(int view) {
         return QStringLiteral("levora-by-income-range");
     case 1:
         return QStringLiteral("levora-by-elasticity");
+    case 3:
+        return QStringLiteral("levora-compare");
     default:
         return QStringLiteral("levora-all-ranges");
     }
@@ -145,6 +149,9 @@ void DistributionWindow::buildMenus() {
         newAction(tr("Export c&hart…"), QStringLiteral("exportChartAction"), QKeySequence::UnknownKey);
     quitAction = newAction(tr("&Quit"), QStringLiteral("quitAction"), QKeySequence::Quit);
     copyAction = newAction(tr("&Copy"), QStringLiteral("copyAction"), QKeySequence::Copy);
+    swapAction = newAction(tr("&Swap A and B"), QStringLiteral("swapAction"), QKeySequence::UnknownKey);
+    resetReformAction =
+        newAction(tr("&Reset B to A"), QStringLiteral("resetReformAction"), QKeySequence::UnknownKey);
     aboutAction =
         newAction(tr("&About Levora Distribution"), QStringLiteral("aboutAction"), QKeySequence::UnknownKey);
     aboutModelAction =
@@ -153,6 +160,8 @@ void DistributionWindow::buildMenus() {
     connect(exportChartAction, &QAction::triggered, this, &DistributionWindow::exportChart);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connect(copyAction, &QAction::triggered, this, &DistributionWindow::copyTable);
+    connect(swapAction, &QAction::triggered, this, &DistributionWindow::swapScenarios);
+    connect(resetReformAction, &QAction::triggered, this, &DistributionWindow::resetReform);
     connect(aboutAction, &QAction::triggered, this, &DistributionWindow::showAbout);
     connect(aboutModelAction, &QAction::triggered, this, &DistributionWindow::showAboutModel);
 
@@ -163,9 +172,13 @@ void DistributionWindow::buildMenus() {
     file->addAction(quitAction);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(copyAction);
+    edit->addSeparator();
+    edit->addAction(swapAction);
+    edit->addAction(resetReformAction);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(aboutModelAction);
     help->addAction(aboutAction);
+    buildScenarioCommands(file, edit);
     updateCommands();
 }
 
@@ -179,6 +192,8 @@ QTableView* DistributionWindow::currentTable() const {
         return rangeTable;
     case ElasticityView:
         return elasticityTable;
+    case CompareView:
+        return compareTable;
     default:
         return gridTable;
     }
@@ -190,6 +205,8 @@ QWidget* DistributionWindow::currentChart() const {
         return rangeChart;
     case ElasticityView:
         return elasticityChart;
+    case CompareView:
+        return compareChart;
     default:
         return nullptr;
     }
@@ -204,6 +221,8 @@ QString DistributionWindow::currentTitle() const {
     case ElasticityView:
         return tableTitle(tr("By elasticity"), revenue, {},
                           QString::fromUtf8(RangeName(state_.rangePosition() + 1)));
+    case CompareView:
+        return compareTitle();
     default:
         return tableTitle(tr("All ranges and elasticities: tax burden of one person (won) by income range (rows) "
                              "and elasticity (columns)"),
@@ -212,7 +231,7 @@ QString DistributionWindow::currentTitle() const {
 }
 
 void DistributionWindow::copyTable() {
-    if (!state_.accepted()) {
+    if (!copyAction->isEnabled()) {
         return;
     }
     const QTableView* table = currentTable();
@@ -258,6 +277,10 @@ void DistributionWindow::exportTable() {
     if (path.isEmpty()) {
         return;
     }
+    if (view == CompareView) {
+        exportComparison(path, chosen == 1 ? report::Format::Json : report::Format::Csv);
+        return;
+    }
     const std::optional<TableFile> file =
         tableFile(view, *revenue, state_.elasticityPosition(), state_.rangePosition());
     const QString failure = file ? writeTableFile(path, chosen == 1 ? TableFileFormat::Json : TableFileFormat::Csv,
@@ -268,14 +291,36 @@ void DistributionWindow::exportTable() {
     }
 }
 
+void DistributionWindow::exportComparison(const QString& path, report::Format format) {
+    const Comparison* shown = state_.comparison();
+    if (shown == nullptr) {
+        return;
+    }
+    // Computed again in Levora's notation, as levora-estimate --compare computes it.
+    const Scenario& A = shown->Baseline;
+    const Scenario& B = shown->Reform;
+    const auto comparison = compare(A, B, FileNumberFormat);
+    const report::ComparisonInputs given{
+        numberToText(A.Revenue, FileNumberFormat), std::string(ElasticityName(A.ElasticityPosition)),
+        numberToText(B.Revenue, FileNumberFormat), std::string(ElasticityName(B.ElasticityPosition))};
+    const QString failure = comparison
+                                ? writeDocumentFile(path, report::comparisonDocument(format, given, *comparison))
+                                : tr("The table could not be computed.");
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, tr("Export table"), failure);
+    }
+}
+
 void DistributionWindow::exportChart() {
     QWidget* chart = currentChart();
-    if (chart == nullptr || !state_.accepted()) {
+    if (chart == nullptr || !exportChartAction->isEnabled()) {
         return;
     }
     int chosen = 0;
-    const QString name =
-        currentView() == RangeView ? QStringLiteral("levora-tax-rates") : QStringLiteral("levora-progressivity");
+    const View view = currentView();
+    const QString name = view == RangeView     ? QStringLiteral("levora-tax-rates")
+                         : view == CompareView ? QStringLiteral("levora-net-income-change")
+                                               : QStringLiteral("levora-progressivity");
     const QString path = chooseFile(tr("Export chart"), name, {tr("PNG image (*.png)"), tr("SVG image (*.svg)")},
                                     {QStringLiteral("png"), QStringLiteral("svg")}, chosen);
     if (path.isEmpty()) {

@@ -19,7 +19,10 @@ std::optional<T> valueOf(Expected<T, EstimationError>&& result) {
 
 } // namespace
 
-DistributionState::DistributionState() { setRevenueText("100"); }
+DistributionState::DistributionState() {
+    setReformRevenueText("100");
+    setRevenueText("100");
+}
 
 void DistributionState::setRevenueText(std::string_view text) {
     const NumberFormat& format = toolkit::userNumberFormat();
@@ -30,11 +33,25 @@ void DistributionState::setRevenueText(std::string_view text) {
     grid_ = accepted_ ? valueOf(levora::grid(*accepted_, format)) : std::nullopt;
     computeRanges();
     computeProfile();
+    computeComparison();
+}
+
+void DistributionState::setReformRevenueText(std::string_view text) {
+    const RequestOutcome outcome = requestEstimation(text, reformElasticity_, range_, toolkit::userNumberFormat());
+    reformVerdict_ = outcome.verdict;
+    reformAccepted_ = outcome.rejected() ? std::nullopt : outcome.revenue;
+    computeComparison();
+}
+
+void DistributionState::setReformElasticityPosition(int e) {
+    reformElasticity_ = e;
+    computeComparison();
 }
 
 void DistributionState::setElasticityPosition(int e) {
     elasticity_ = e;
     computeRanges();
+    computeComparison();
 }
 
 void DistributionState::setRangePosition(int p) {
@@ -52,6 +69,13 @@ void DistributionState::computeRanges() {
 void DistributionState::computeProfile() {
     profile_ =
         accepted_ ? valueOf(levora::byElasticity(*accepted_, range_, toolkit::userNumberFormat())) : std::nullopt;
+}
+
+void DistributionState::computeComparison() {
+    comparison_ = accepted_ && reformAccepted_
+                      ? valueOf(compare({*accepted_, elasticity_}, {*reformAccepted_, reformElasticity_},
+                                        toolkit::userNumberFormat()))
+                      : std::nullopt;
 }
 
 } // namespace levora::distribution_ui

@@ -62,11 +62,6 @@ QLabel* newValueLabel(const QString& objectName, QWidget* parent) {
     return label;
 }
 
-// Until the chart "By elasticity" is first shown, a stand-in keeps about its
-// room: the chart itself then says how small it may be.
-constexpr int ChartPlaceWidth = 480;
-constexpr int ChartPlaceHeight = 200;
-
 // What the grid's cells are, above it, and for a screen reader the grid's label.
 QLabel* newGridCaption(QTableView* grid, QWidget* parent) {
     auto* caption = new QLabel(
@@ -102,11 +97,12 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     viewTabs = new QTabWidget(central);
     viewTabs->setObjectName(QStringLiteral("viewTabs"));
     viewTabs->setAccessibleName(tr("Views"));
-    viewTabs->setAccessibleDescription(tr("The estimation by income range, by elasticity, and for every range "
-                                          "under every elasticity"));
+    viewTabs->setAccessibleDescription(tr("The estimation by income range, by elasticity, for every range "
+                                          "under every elasticity, and compared with a reform"));
     viewTabs->addTab(new ScrollingPage(buildRangeView()), tr("By &income range"));
     viewTabs->addTab(new ScrollingPage(buildElasticityView()), tr("By elasti&city"));
     viewTabs->addTab(buildGridView(), tr("&All ranges and elasticities"));
+    viewTabs->addTab(new ScrollingPage(buildCompareView()), tr("C&ompare"));
     layout->addWidget(viewTabs, 1);
     setCentralWidget(central);
     buildMenus();
@@ -114,6 +110,7 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     showRanges();
     showProfile();
     showGrid();
+    showComparison();
     showInputMessage();
     connectInputs();
 }
@@ -279,6 +276,7 @@ void DistributionWindow::connectInputs() {
     connect(elasticityBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::elasticityChosen);
     connect(rangeBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::rangeChosen);
     connect(viewTabs, &QTabWidget::currentChanged, this, &DistributionWindow::viewChosen);
+    connectReformInputs();
     // The controls are made in the order they are read, top to bottom and
     // left to right, which is the tab order Qt gives them.
 }
@@ -288,6 +286,7 @@ void DistributionWindow::revenueEdited(const QString& text) {
     showRanges();
     showProfile();
     showGrid();
+    showComparison();
     showInputMessage();
 }
 
@@ -297,6 +296,7 @@ void DistributionWindow::elasticityChosen(int e) {
     }
     state_.setElasticityPosition(e);
     showRanges();
+    showComparison();
 }
 
 void DistributionWindow::rangeChosen(int p) {
@@ -315,6 +315,9 @@ void DistributionWindow::viewChosen() {
     if (profileChartStale_) {
         showProfileChart();
     }
+    if (compareChartStale_) {
+        showCompareChart();
+    }
     updateCommands();
 }
 
@@ -325,19 +328,13 @@ void DistributionWindow::fitTables() {
     rangeTable->setMinimumWidth(fixTableSizes(*rangeTable, texts.ranges));
     elasticityTable->setMinimumWidth(fixTableSizes(*elasticityTable, texts.elasticities));
     fixTableSizes(*gridTable, texts.grid);
+    compareTable->setMinimumWidth(fixTableSizes(*compareTable, texts.compare));
 }
 
 void DistributionWindow::fitScreen() {
     // The window opens as large as its views would like, as far as the
-    // screen's free area leaves room for it and the window manager's frame,
-    // which is not known before the window is shown: the style's title bar
-    // height and frame width stand in for it.
-    const QStyle* look = style();
-    const int titleBar = look->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int border = look->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const QSize frame(2 * border, titleBar + 2 * border);
-    const QSize room = screen()->availableGeometry().size() - frame;
-    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+    // screen's free area leaves room for it and the window manager's frame.
+    resize(sizeHint().boundedTo(screenRoom()).expandedTo(minimumSizeHint()));
 }
 
 void DistributionWindow::showEvent(QShowEvent* event) {
@@ -449,29 +446,24 @@ void DistributionWindow::showGrid() {
 void DistributionWindow::showInputMessage() {
     const std::optional<double> revenue = state_.revenue();
     revenueUsedValue->setText(revenue ? tr("Revenue used: %1").arg(userNumber(*revenue)) : QString());
-    QString message;
-    if (!state_.accepted()) {
-        switch (state_.verdict()) {
-        case RequestVerdict::RevenueNotANumber:
-            message = revenueEdit->text().trimmed().isEmpty() ? tr("Type a revenue: the box is empty.")
-                                                              : tr("The revenue is not a number.");
-            break;
-        case RequestVerdict::RevenueZero:
-            message = tr("The revenue rounds to zero at four decimals; a zero revenue cannot be estimated.");
-            break;
-        case RequestVerdict::RevenueTooLarge:
-            message =
-                tr("The revenue is too large: its size may be at most %1.").arg(userNumber(largestRevenue()));
-            break;
-        default:
-            message = tr("The revenue cannot be estimated.");
-            break;
-        }
-    }
-    inputMessage->setText(message);
+    inputMessage->setText(state_.accepted() ? QString() : verdictText(state_.verdict(), revenueEdit->text()));
     // Only one of the two speaks at a time, and it takes the line from the left.
     revenueUsedValue->setVisible(revenue.has_value());
     inputMessage->setVisible(!revenue.has_value());
+}
+
+QString DistributionWindow::verdictText(RequestVerdict verdict, const QString& typed) {
+    switch (verdict) {
+    case RequestVerdict::RevenueNotANumber:
+        return typed.trimmed().isEmpty() ? tr("Type a revenue: the box is empty.")
+                                         : tr("The revenue is not a number.");
+    case RequestVerdict::RevenueZero:
+        return tr("The revenue rounds to zero at four decimals; a zero revenue cannot be estimated.");
+    case RequestVerdict::RevenueTooLarge:
+        return tr("The revenue is too large: its size may be at most %1.").arg(userNumber(largestRevenue()));
+    default:
+        return tr("The revenue cannot be estimated.");
+    }
 }
 
 void DistributionWindow::updateCommands() {
@@ -479,19 +471,23 @@ void DistributionWindow::updateCommands() {
     if (copyAction == nullptr) {
         return;
     }
-    const bool accepted = state_.accepted();
+    const bool comparing = currentView() == CompareView;
+    const bool accepted = comparing ? state_.comparison() != nullptr : state_.accepted();
     copyAction->setEnabled(accepted);
     exportTableAction->setEnabled(accepted);
     exportChartAction->setEnabled(accepted && currentChart() != nullptr);
+    updateCompareCommands();
 }
 
 void DistributionWindow::labelElasticities() {
     // The positions stay the engine's 0..18; only their texts follow the locale.
-    for (int e = 0; e < ElasticityCount; ++e) {
-        if (e < elasticityBox->count()) {
-            elasticityBox->setItemText(e, elasticityText(e));
-        } else {
-            elasticityBox->addItem(elasticityText(e));
+    for (QComboBox* box : {elasticityBox, reformElasticityBox}) {
+        for (int e = 0; box != nullptr && e < ElasticityCount; ++e) {
+            if (e < box->count()) {
+                box->setItemText(e, elasticityText(e));
+            } else {
+                box->addItem(elasticityText(e));
+            }
         }
     }
 }

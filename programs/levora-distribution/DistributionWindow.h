@@ -3,17 +3,22 @@
 
 // The window of Levora Distribution: the revenue and the elasticity on top,
 // and below them three views of the same estimation (by income range, by
-// elasticity, and every range under every elasticity) as tables and charts.
+// elasticity, and every range under every elasticity) as tables and charts,
+// and a fourth that compares a reform B with these inputs as its baseline A.
 // Every edit updates every view at once; a rejected revenue empties them and
 // says why. The numbers come from DistributionState, copying and files from
 // the export library, the charts from the charts library.
 
 #include "DistributionState.h"
+#include "WindowScenario.h"
+
+#include "levora/report/writer.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QAction;
@@ -21,13 +26,17 @@ class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTableView;
 
 namespace levora::distribution_ui {
 
+class CompareChart;
+class CompareTableModel;
 class ElasticityChart;
 class ElasticityTableModel;
 class GridTableModel;
@@ -54,12 +63,32 @@ public:
     /// driven without one.
     void setSaveDialog(SaveDialog dialog);
 
+    /// Gives the reform B its revenue, as typed into its box, and its
+    /// elasticity position (0..18); the Compare view follows at once.
+    void setReformInputs(const QString& revenueText, int elasticityPosition);
+    /// The reform's revenue as its box holds it.
+    [[nodiscard]] QString reformRevenueText() const;
+    /// The reform's elasticity position (0..18).
+    [[nodiscard]] int reformElasticityPosition() const;
+
+    /// The inputs as typed and chosen, and the current view.
+    [[nodiscard]] WindowScenario scenario() const;
+    /// Sets every input and the view as the user's typing and choosing would.
+    void applyScenario(const WindowScenario& scenario);
+    /// Restores a geometry from saveGeometry, cut to fit the screen; false,
+    /// and the first size kept, for one that cannot be read.
+    bool restoreSize(const QByteArray& geometry);
+
+signals:
+    /// File > Reset restored the first inputs and size: the kept ones are to be forgotten.
+    void scenarioReset();
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum View { RangeView, ElasticityView, GridView };
+    enum View { RangeView, ElasticityView, GridView, CompareView };
 
     void buildInputs(QWidget* top, QBoxLayout* layout);
     void buildTaxExceedsIncomeMessage(QWidget* top, QBoxLayout* layout);
@@ -67,6 +96,21 @@ private:
     QWidget* buildRangeView();
     QWidget* buildElasticityView();
     QWidget* buildGridView();
+    // The Compare view, in DistributionCompare.cpp.
+    QWidget* buildCompareView();
+    QLayout* buildReformInputs(QWidget* page);
+    QLayout* buildCompareSummary(QWidget* page);
+    void connectReformInputs();
+    void reformRevenueEdited(const QString& text);
+    void reformElasticityChosen(int e);
+    void showComparison();
+    void showCompareChart();
+    void showCompareSummary(const Comparison* comparison);
+    void showCompareMessage();
+    void swapScenarios();
+    void resetReform();
+    void updateCompareCommands();
+    [[nodiscard]] QString compareTitle() const;
     void buildMenus();
     void connectInputs();
 
@@ -76,21 +120,28 @@ private:
     void viewChosen();
     void fitTables();
     void fitScreen();
+    [[nodiscard]] QSize screenRoom() const;
     void showRanges();
     void showRangeChart();
     void showProfile();
     void showProfileChart();
     void showGrid();
     void showInputMessage();
+    [[nodiscard]] static QString verdictText(RequestVerdict verdict, const QString& typed);
     void showTaxExceedsIncomeMessage();
     void updateCommands();
 
     // The commands, in DistributionCommands.cpp.
     void copyTable();
     void exportTable();
+    void exportComparison(const QString& path, report::Format format);
     void exportChart();
     void showAbout();
     void showAboutModel();
+    // The scenario's commands, in DistributionScenario.cpp.
+    void buildScenarioCommands(QMenu* file, QMenu* edit);
+    void copyCommand();
+    void resetScenario();
     [[nodiscard]] View currentView() const;
     [[nodiscard]] QTableView* currentTable() const;
     [[nodiscard]] QWidget* currentChart() const;
@@ -131,13 +182,31 @@ private:
     GridTableModel* gridModel_ = nullptr;
     QTableView* gridTable = nullptr;
 
+    QLineEdit* reformRevenueEdit = nullptr;
+    QComboBox* reformElasticityBox = nullptr;
+    QLabel* compareMessage = nullptr;
+    QLabel* compareSentence = nullptr;
+    CompareTableModel* compareModel_ = nullptr;
+    QTableView* compareTable = nullptr;
+    CompareChart* compareChart = nullptr;
+    QSplitter* compareViews_ = nullptr;
+    QWidget* compareChartPlace_ = nullptr;
+    // The summary's values: average tax rate, progressivity and
+    // redistribution (rows) of A, of B and their change (columns).
+    std::array<std::array<QLabel*, 3>, 3> compareSummary_{};
+    bool compareChartStale_ = true;
+
     QAction* exportTableAction = nullptr;
     QAction* exportChartAction = nullptr;
     QAction* quitAction = nullptr;
     QAction* copyAction = nullptr;
+    QAction* swapAction = nullptr;
+    QAction* resetReformAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* aboutModelAction = nullptr;
     QDialog* aboutModelDialog_ = nullptr;
+    QAction* copyCommandAction = nullptr;
+    QAction* resetAction = nullptr;
 };
 
 } // namespace levora::distribution_ui

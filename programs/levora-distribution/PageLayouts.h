@@ -11,6 +11,11 @@
 
 namespace levora::distribution_ui {
 
+/// The room a stand-in keeps for a chart until the chart is first shown;
+/// the chart itself then says how small it may be.
+inline constexpr int ChartPlaceWidth = 480;
+inline constexpr int ChartPlaceHeight = 200;
+
 /// The smallest size at which the widget shows what it holds whole: the
 /// larger of its own minimum and its minimum size hint.
 [[nodiscard]] QSize smallestSize(const QWidget& widget);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableSizing.h"
 
+#include "CompareTableModel.h"
 #include "ElasticityTableModel.h"
 #include "GridTableModel.h"
 #include "RangeTableModel.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace levora::distribution_ui {
 
@@ -102,6 +104,36 @@ QString withDigit(QString text, QChar digit) {
     return text;
 }
 
+// The compare table's texts at the extreme revenues, each of either sign,
+// under the most progressive and the most regressive tax against each other:
+// the largest taxes and changes of either sign.
+ColumnTexts compareTexts(const std::vector<double>& revenues) {
+    ColumnTexts columns(CompareTableModel::ColumnCount);
+    std::vector<QSet<QString>> shapes(CompareTableModel::ColumnCount);
+    CompareTableModel model;
+    for (const double A : revenues) {
+        for (const double B : revenues) {
+            for (const auto& [a, b] : {std::pair{0, ElasticityCount - 1}, std::pair{ElasticityCount - 1, 0}}) {
+                const auto comparison = compare({A, a}, {B, b}, toolkit::userNumberFormat());
+                if (!comparison) {
+                    continue;
+                }
+                model.showComparison(*comparison);
+                for (int row = 0; row < model.rowCount(); ++row) {
+                    for (int column = 0; column < CompareTableModel::ColumnCount; ++column) {
+                        shapes[static_cast<std::size_t>(column)].insert(
+                            shapeOf(model.index(row, column).data().toString()));
+                    }
+                }
+            }
+        }
+    }
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        columns[column] = QStringList(shapes[column].cbegin(), shapes[column].cend());
+    }
+    return columns;
+}
+
 } // namespace
 
 TableTexts widestTableTexts() {
@@ -152,6 +184,8 @@ TableTexts widestTableTexts() {
     texts.elasticities[ElasticityTableModel::RedistributionColumn] = hppmTexts;
     texts.elasticities[ElasticityTableModel::BurdenColumn] = burdenTexts;
     texts.grid.assign(ElasticityCount, burdenTexts);
+    const double largest = std::floor(RevenueLimit * 10000) / 10000;
+    texts.compare = compareTexts({largest, -largest, 0.0001, -0.0001});
     // The grid names its rows by range in its vertical header, which sizes itself.
     return texts;
 }

@@ -19,12 +19,13 @@ namespace levora::distribution_ui {
 /// each digit in them stands for any digit.
 using ColumnTexts = std::vector<QStringList>;
 
-/// The columns of the three tables, as RangeTableModel, ElasticityTableModel
-/// and GridTableModel lay them out.
+/// The columns of the four tables, as RangeTableModel, ElasticityTableModel,
+/// GridTableModel and CompareTableModel lay them out.
 struct TableTexts {
     ColumnTexts ranges;
     ColumnTexts elasticities;
     ColumnTexts grid;
+    ColumnTexts compare;
 };
 
 /// Computes the widest texts from the engine, in the user's number format.

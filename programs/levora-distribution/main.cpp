@@ -3,13 +3,19 @@
 // tax model at once, as tables and charts that can be copied and exported.
 
 #include "DistributionWindow.h"
+#include "ScenarioArguments.h"
+#include "ScenarioSettings.h"
 #include "Translations.h"
 
 #include "levora/report/writer.h"
+#include "levora/toolkit/number_format.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
@@ -27,14 +33,41 @@ QIcon programIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace levora::distribution_ui;
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Levora"));
     QApplication::setApplicationName(QStringLiteral("Levora Distribution"));
     QApplication::setApplicationVersion(QString::fromUtf8(levora::report::modelVersion()));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.levora.Distribution"));
     QApplication::setWindowIcon(programIcon());
     // Before any window exists, so that every text is translated when it is made.
-    levora::distribution_ui::installTranslations(application, QLocale::system());
-    levora::distribution_ui::DistributionWindow window;
+    installTranslations(application, QLocale::system());
+    const ArgumentsOutcome arguments =
+        parseArguments(QApplication::arguments(), levora::toolkit::userNumberFormat());
+    switch (arguments.kind) {
+    case ArgumentsOutcome::Kind::Help:
+    case ArgumentsOutcome::Kind::Version:
+        std::fputs(arguments.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case ArgumentsOutcome::Kind::Malformed:
+        std::fprintf(stderr, "levora-distribution: %s\n", arguments.text.toLocal8Bit().constData());
+        return 2;
+    case ArgumentsOutcome::Kind::Open:
+        break;
+    }
+    QSettings settings;
+    DistributionWindow window;
+    if (!arguments.scenario) {
+        window.restoreSize(loadGeometry(settings));
+    }
+    QObject::connect(&window, &DistributionWindow::scenarioReset, &window,
+                     [&settings] { forgetScenario(settings); });
+    // The window takes its first size from its first inputs' views, which a
+    // rejected revenue would leave empty; it is painted only once the
+    // scenario is in place.
     window.show();
-    return QApplication::exec();
+    window.applyScenario(arguments.scenario.value_or(loadScenario(settings)));
+    const int status = QApplication::exec();
+    saveScenario(settings, window.scenario(), window.saveGeometry());
+    return status;
 }

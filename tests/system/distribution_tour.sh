@@ -13,8 +13,10 @@
 # "172", in hppm);
 # "All ranges and elasticities", reached by a click on its tab, the same
 # burdens in the column of 0.5. Ctrl+C puts the table on the clipboard under
-# its title (checked where xclip is installed). The revenue "abc" is answered
-# by a reason in words and tables without a row; Ctrl+Q ends the program,
+# its title (checked where xclip is installed). "Compare", reached by its
+# mnemonic with A back at 0.3, says that a sales tax (B, -0.4) makes ranges 1
+# to 15 pay more and ranges 16 to 25 less. The revenue "abc" is answered
+# by a reason in words, which names A there, and tables without a row; Ctrl+Q ends the program,
 # which must exit with status 0.
 #
 # At every step it checks what a person sees: the window's title from the
@@ -48,6 +50,8 @@ elasticity_table='Progressivity, redistribution and tax burden by elasticity'
 grid_table='Tax burden by income range and elasticity'
 range_chart='Tax rate by income range'
 elasticity_chart='Progressivity and redistribution effect by elasticity'
+compare_table='Tax of A and B by income range'
+compare_chart='Net income change by income range'
 
 # ----------------------------------------------------- accessibility interface
 
@@ -228,11 +232,24 @@ copy() {
     echo "copied: \"$(head -n 1 <<<"$text")\" and $((lines - 1)) lines more, as text and as HTML"
 }
 
+compare() {
+    elasticity 12
+    press alt+o
+    await "the compare table" query extents "$title" table "$compare_table"
+    expect_query "the compare table" 25 rows "$title" "$compare_table"
+    expect_showing "combo box" -0.4
+    expect_said "who pays more" "Ranges 1 to 15 pay more, ranges 16 to 25 pay less."
+    expect_showing filler "$compare_chart"
+    expect_described "$compare_chart" "Net income change"
+    shot compare
+}
+
 rejected() {
     revenue abc
     expect_said "the reason for the rejection" "not a number"
-    expect_query "the grid table" 0 rows "$title" "$grid_table"
-    shot rejected-all-ranges
+    expect_said "the side rejected" "Baseline A: The revenue is not a number."
+    expect_query "the compare table" 0 rows "$title" "$compare_table"
+    shot rejected-compare
     press alt+i
     await "the range table" query extents "$title" table "$range_table"
     expect_query "the range table" 0 rows "$title" "$range_table"
@@ -257,6 +274,7 @@ by_income_range
 by_elasticity
 all_ranges
 copy
+compare
 rejected
 leave
 echo "PASSED: the tour of Levora Distribution at ratio $ratio on ${screen_width}x$screen_height," \

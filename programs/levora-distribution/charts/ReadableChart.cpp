@@ -66,6 +66,10 @@ QSize ReadableChart::minimumSizeHint() const {
     const QFontMetricsF metrics(shown->legend()->font());
     qreal legend = 0;
     for (const QLegendMarker* marker : shown->legend()->markers()) {
+        // A hidden entry takes no room in the legend.
+        if (!marker->isVisible()) {
+            continue;
+        }
         legend += metrics.horizontalAdvance(marker->label()) + legendMarkerInLines * metrics.height();
     }
     // The title is rich text, which keeps a range's blanks as non-breaking spaces.

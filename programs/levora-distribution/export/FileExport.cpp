@@ -125,6 +125,10 @@ QString writeTableFile(const QString& path, TableFileFormat format, const std::v
         writer.append(document, rows[i], i);
     }
     document += writer.finish();
+    return writeDocumentFile(path, document);
+}
+
+QString writeDocumentFile(const QString& path, const std::string& document) {
     return saveWhole(path,
                      QT_TRANSLATE_NOOP("levora::distribution_ui::FileExport", "the table could not be written"),
                      [&](QSaveFile& file) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -24,6 +25,10 @@ enum class ChartFileFormat { Png, Svg };
 /// translated message for the user.
 [[nodiscard]] QString writeTableFile(const QString& path, TableFileFormat format,
                                      const std::vector<report::ResultRow>& rows, const report::DocumentInfo& info);
+
+/// Writes a whole document levora-estimate writes, such as a comparison's;
+/// same contract as writeTableFile.
+[[nodiscard]] QString writeDocumentFile(const QString& path, const std::string& document);
 
 /// Renders the widget (a chart view) as PNG, `pngWidth` pixels wide and as
 /// high as the widget's shape gives (at its screen's device pixel ratio when

@@ -30,7 +30,47 @@
         <translation>；</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>&lt;b&gt;Tax A&lt;/b&gt; and &lt;b&gt;Tax B&lt;/b&gt;: the tax of one person in the range under the baseline A (the revenue and elasticity at the top) and under the reform B, in won: the revenue / 1.8 × the range&apos;s own coefficient, for the first and last range too, with no bound;</source>
+        <translation>&lt;b&gt;税A&lt;/b&gt;和&lt;b&gt;税B&lt;/b&gt;：该收入范围内一人在基准A（顶部的税收总额和弹性）与改革B下的税额，单位为圆：税收总额 / 1.8 × 该范围自身的系数，第一个和最后一个范围也如此，不取界限；</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;Change&lt;/b&gt;: Tax B − Tax A, in won; above zero the range pays more under B;</source>
+        <translation>&lt;b&gt;变化&lt;/b&gt;：税B − 税A，单位为圆；大于零表示该范围在B下多缴税；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Tax rate change&lt;/b&gt;: the range&apos;s tax rate under B less that under A, in percentage points;</source>
+        <translation>&lt;b&gt;税率变化&lt;/b&gt;：该范围在B下的税率减去在A下的税率，单位为百分点；</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Net income change&lt;/b&gt;: the income left after Tax B against that left after Tax A, less one, in percent; above zero the range gains.</source>
+        <translation>&lt;b&gt;净收入变化&lt;/b&gt;：缴纳税B后剩余的收入与缴纳税A后剩余的收入之比减一，以百分比表示；大于零表示该范围受益。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Comparing two taxes</source>
+        <translation>比较两种税</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Compare view sets a reform B against the baseline A, range by range. Its columns:</source>
+        <translation>“比较”视图逐个收入范围地将改革B与基准A对照。各列为：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Where the tax under A reaches or exceeds the range&apos;s income, A leaves no net income to compare with, and the net income change is left empty: at a high revenue and a regressive elasticity this happens in the first ranges and the last.</source>
+        <translation>当A下的税额达到或超过该范围的收入时，A没有留下可供比较的净收入，净收入变化因此留空：在税收总额较高且弹性为累退时，最前几个范围和最后一个范围会出现这种情况。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The model&apos;s progressivity compares the ranges&apos; average tax rates unweighted: it is the analogue of the Kakwani index, and the redistribution effect that of the Reynolds-Smolensky index, computed over the 25 ranges as if each held the same number of people. Their changes say whether B is more progressive and redistributes more than A.</source>
+        <translation>模型的累进性以不加权的方式比较各收入范围的平均税率：它相当于Kakwani指数，再分配效应则相当于Reynolds-Smolensky指数，均按25个收入范围计算，如同每个范围的人数相同。它们的变化表明B是否比A更累进、再分配更多。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>What the numbers rest on</source>
         <translation>这些数字的依据</translation>
     </message>
@@ -85,16 +125,125 @@
         <translation>在税收总额较大且弹性强烈累退或累进时，一个收入范围自身的税款（税收总额 / 1.8 × 该范围的系数）可能超过其收入，而现实中的税收不会如此。窗口会在表格中标出这些收入范围，并在输入框下方加以说明。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>About the model</source>
         <translation>关于模型</translation>
     </message>
 </context>
 <context>
+    <name>levora::distribution_ui::CompareChart</name>
+    <message>
+        <location filename="../charts/CompareChart.cpp" line="+39"/>
+        <source>Net income change by income range</source>
+        <translation>按收入范围的净收入变化</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Net income rises</source>
+        <translation>净收入增加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Net income falls</source>
+        <translation>净收入减少</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No change</source>
+        <translation>无变化</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Income of the range (won)</source>
+        <translation>该范围的收入（圆）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Net income change, B against A (%)</source>
+        <translation>净收入变化，B对A（%）</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>A: %1 at %2 · B: %3 at %4</source>
+        <comment>revenues at elasticities</comment>
+        <translation>A：%1，弹性%2 · B：%3，弹性%4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Net income change by income range under B against A, from %1 % to %2 %</source>
+        <translation>B对A按收入范围的净收入变化，从%1 %到%2 %</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 (income %2 won): no net income change, as the tax under A reaches the income</source>
+        <translation>%1（收入%2圆）：无净收入变化，因为A下的税额达到了收入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (income %2 won): net income change %3 %</source>
+        <translation>%1（收入%2圆）：净收入变化%3 %</translation>
+    </message>
+</context>
+<context>
+    <name>levora::distribution_ui::CompareTableModel</name>
+    <message>
+        <location filename="../CompareTableModel.cpp" line="+80"/>
+        <source>No change in net income: under A the tax reaches the income, which leaves no net income to compare with.</source>
+        <translation>无净收入变化：A下的税额达到了收入，没有可供比较的净收入。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Range</source>
+        <translation>收入范围</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Income
+(won)</source>
+        <translation>收入
+（圆）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tax A
+(won)</source>
+        <translation>税A
+（圆）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tax B
+(won)</source>
+        <translation>税B
+（圆）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change
+(won)</source>
+        <translation>变化
+（圆）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tax rate change
+(percentage points)</source>
+        <translation>税率变化
+（百分点）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net income
+change (%)</source>
+        <translation>净收入
+变化（%）</translation>
+    </message>
+</context>
+<context>
     <name>levora::distribution_ui::DistributionWindow</name>
     <message>
-        <location filename="../DistributionCommands.cpp" line="+139"/>
+        <location filename="../DistributionCommands.cpp" line="+143"/>
         <source>Export &amp;table…</source>
         <translation>导出表格(&amp;T)…</translation>
     </message>
@@ -114,6 +263,16 @@
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>&amp;Swap A and B</source>
+        <translation>交换A和B(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset B to A</source>
+        <translation>将B重置为A(&amp;R)</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;About Levora Distribution</source>
         <translation>关于 Levora 税收负担分布(&amp;A)</translation>
@@ -124,7 +283,7 @@
         <translation>关于模型(&amp;M)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -134,12 +293,12 @@
         <translation>编辑(&amp;E)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>By income range</source>
         <translation>按收入范围</translation>
     </message>
@@ -149,18 +308,19 @@
         <translation>按弹性</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>All ranges and elasticities: tax burden of one person (won) by income range (rows) and elasticity (columns)</source>
         <translation>全部收入范围与弹性：每人的税收负担（圆），按收入范围（行）和弹性（列）列出</translation>
     </message>
     <message>
         <location line="+48"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+20"/>
         <source>Export table</source>
         <translation>导出表格</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-35"/>
         <source>CSV (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
@@ -170,12 +330,13 @@
         <translation>JSON 文件 (*.json)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <location line="+20"/>
         <source>The table could not be computed.</source>
         <translation>无法计算该表格。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+15"/>
         <location line="+9"/>
         <source>Export chart</source>
@@ -207,7 +368,7 @@
         <translation>&lt;p&gt;&lt;b&gt;Levora 税收负担分布&lt;/b&gt;，版本 %1&lt;/p&gt;&lt;p&gt;一次列出 Levora 税收模型在每个收入范围、每个弹性下的税收负担、税率、累进性和再分配效应。&lt;/p&gt;&lt;p&gt;Levora 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本发布。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../DistributionWindow.cpp" line="+160"/>
+        <location filename="../DistributionWindow.cpp" line="+68"/>
         <source>Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.</source>
         <translation>每人的税收负担（圆），按收入范围（行）和弹性（列）列出。带标记的单元格表示税款超过了收入。</translation>
     </message>
@@ -222,12 +383,7 @@
         <translation>视图</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The estimation by income range, by elasticity, and for every range under every elasticity</source>
-        <translation>按收入范围、按弹性以及在每个弹性下对每个收入范围所作的估算</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>By &amp;income range</source>
         <translation>按收入范围(&amp;I)</translation>
     </message>
@@ -242,7 +398,12 @@
         <translation>全部收入范围与弹性(&amp;A)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+1"/>
+        <source>C&amp;ompare</source>
+        <translation>比较(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Revenue (hundreds of millions of won)</source>
         <translation>税收总额（亿圆）(&amp;R)</translation>
     </message>
@@ -322,7 +483,7 @@
         <translation>再分配效应（hppm）：</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+289"/>
         <source>Where the tax of a range exceeds its income, which no real tax does</source>
         <translation>哪些收入范围的税款超过了其收入（现实中的税收不会如此）</translation>
     </message>
@@ -338,12 +499,17 @@
         <translation>；</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-288"/>
         <source>Income ra&amp;nge</source>
         <translation>收入范围(&amp;N)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-123"/>
+        <source>The estimation by income range, by elasticity, for every range under every elasticity, and compared with a reform</source>
+        <translation>按收入范围、按弹性、在每个弹性下对每个收入范围所作的估算，以及与改革的比较</translation>
+    </message>
+    <message>
+        <location line="+131"/>
         <source>Income range</source>
         <translation>收入范围</translation>
     </message>
@@ -378,7 +544,7 @@
         <translation>实际采用的税收总额：%1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Type a revenue: the box is empty.</source>
         <translation>请输入税收总额：输入框为空。</translation>
     </message>
@@ -388,19 +554,196 @@
         <translation>税收总额不是数字。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The revenue rounds to zero at four decimals; a zero revenue cannot be estimated.</source>
         <translation>税收总额四舍五入到小数点后四位后为零；税收总额为零时无法估算。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The revenue is too large: its size may be at most %1.</source>
         <translation>税收总额过大：其绝对值至多为 %1。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The revenue cannot be estimated.</source>
         <translation>无法估算该税收总额。</translation>
+    </message>
+    <message>
+        <location filename="../DistributionCompare.cpp" line="+44"/>
+        <source>range %1 pays more</source>
+        <translation>第%1档多缴税</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ranges %1 to %2 pay more</source>
+        <translation>第%1至%2档多缴税</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>range %1 pays less</source>
+        <translation>第%1档少缴税</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ranges %1 to %2 pay less</source>
+        <translation>第%1至%2档少缴税</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>range %1 pays the same</source>
+        <translation>第%1档缴税不变</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ranges %1 to %2 pay the same</source>
+        <translation>第%1至%2档缴税不变</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every range pays more.</source>
+        <translation>每个收入范围都多缴税。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every range pays less.</source>
+        <translation>每个收入范围都少缴税。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No range&apos;s tax changes.</source>
+        <translation>没有任何收入范围的税额发生变化。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>, </source>
+        <comment>between the clauses of who pays more or less</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>.</source>
+        <comment>the end of the sentence of who pays more or less</comment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Why A and B cannot be compared</source>
+        <translation>A与B无法比较的原因</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Which income ranges pay more under B and which less</source>
+        <translation>在B下哪些收入范围多缴税、哪些少缴税</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Tax of A and B by income range</source>
+        <translation>按收入范围的A与B税额</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One row per income range: its income, the tax of one person in it under A and under B, the change in tax, in the tax rate and in net income</source>
+        <translation>每个收入范围一行：其收入、该范围内一人在A和B下的税额，以及税额、税率和净收入的变化</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Reform B re&amp;venue</source>
+        <translation>改革B税收总额(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reform B revenue (hundreds of millions of won)</source>
+        <translation>改革B税收总额（亿圆）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reform B elas&amp;ticity</source>
+        <translation>改革B弹性(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reform B elasticity</source>
+        <translation>改革B弹性</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A is the revenue and elasticity at the top.</source>
+        <translation>A为顶部的税收总额和弹性。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average tax rate (%)</source>
+        <translation>平均税率（%）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progressivity (hppm)</source>
+        <translation>累进性（hppm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redistribution effect (hppm)</source>
+        <translation>再分配效应（hppm）</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>Baseline A: %1</source>
+        <translation>基准A：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reform B: %1</source>
+        <translation>改革B：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A and B cannot be compared.</source>
+        <translation>A与B无法比较。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Compare with B: revenue %1, elasticity %2</source>
+        <translation>与B比较：税收总额%1，弹性%2</translation>
+    </message>
+    <message>
+        <location filename="../DistributionScenario.cpp" line="+94"/>
+        <source>Copy as co&amp;mmand</source>
+        <translation>复制为命令(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copies the levora-estimate command that gives the numbers of this view</source>
+        <translation>复制给出此视图数字的 levora-estimate 命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset</source>
+        <translation>重置(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restores the first inputs and size and forgets the last ones</source>
+        <translation>恢复初始输入和窗口大小，并忘记上次保存的</translation>
     </message>
 </context>
 <context>
@@ -411,7 +754,7 @@
         <translation>各弹性下的累进性与再分配效应</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
         <source>Progressivity</source>
         <translation>累进性</translation>
     </message>
@@ -421,7 +764,7 @@
         <translation>再分配效应</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Elasticity</source>
         <translation>弹性</translation>
     </message>
@@ -519,7 +862,7 @@
         <translation>Levora 税收负担分布图表</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>the table could not be written</source>
         <translation>无法写入表格</translation>
     </message>
@@ -550,7 +893,7 @@
         <translation>各收入范围的税率</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Tax rate of the range</source>
         <translation>该收入范围的税率</translation>
     </message>
@@ -616,7 +959,7 @@
 <context>
     <name>levora::distribution_ui::TableCells</name>
     <message>
-        <location filename="../TableCells.h" line="+99"/>
+        <location filename="../TableCells.h" line="+83"/>
         <source>The tax exceeds the income here: the model leaves reality.</source>
         <translation>此处税款超过了收入：模型在此脱离了现实。</translation>
     </message>
@@ -624,7 +967,7 @@
 <context>
     <name>levora::distribution_ui::TableClipboard</name>
     <message>
-        <location filename="../export/TableClipboard.cpp" line="+195"/>
+        <location filename="../export/TableClipboard.cpp" line="+191"/>
         <source>revenue %1</source>
         <translation>税收总额 %1</translation>
     </message>

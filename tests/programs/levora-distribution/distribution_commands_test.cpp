@@ -7,6 +7,7 @@
 #include "RangeTableModel.h"
 #include "Translations.h"
 
+#include "levora/report/comparison_rows.h"
 #include "levora/report/result_row.h"
 
 #include <QApplication>
@@ -82,6 +83,37 @@ TEST_P(LocaleWindow, CopiesNumbersTheUsersSpreadsheetReadsUnderTheTitle) {
                                          QStringLiteral("less than 1000\tupper\t67")}));
 }
 
+// The Compare view's copy: every number as its cell gives it, to the last
+// digit, and an empty net income change empty.
+TEST_P(LocaleWindow, CopiesTheComparisonWithEveryDigit) {
+    QGuiApplication::clipboard()->clear();
+    child<QTabWidget>("viewTabs")->setCurrentIndex(3);
+    typeRevenue(QStringLiteral("200"));
+    child<QComboBox>("elasticityBox")->setCurrentIndex(0); // -0.9
+    choose("reformElasticityBox", GetParam().elasticity);
+    action("copyAction")->trigger();
+    const QStringList lines = clipboardLines();
+    ASSERT_EQ(lines.size(), 2 + RangeCount);
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("Compare with B: revenue 100, elasticity ") +
+                                       QString::fromLatin1(GetParam().elasticity)))
+        << lines.front().toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Range\tIncome (won)\tTax A (won)\tTax B (won)")));
+    int empty = 0;
+    for (int range = 0; range < RangeCount; ++range) {
+        const QStringList fields = lines[range + 2].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 7) << range;
+        for (int column = 1; column < 7; ++column) {
+            const QVariant value = data("compareTable", range, column, ValueRole);
+            bool number = false;
+            const double copied = QLocale().toDouble(fields[column], &number);
+            EXPECT_EQ(number, value.isValid()) << fields[column].toStdString();
+            EXPECT_EQ(copied, value.toDouble()) << range << " " << column;
+            empty += value.isValid() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(empty, 0) << "at 200 and -0.9 the tax of the first ranges reaches their income";
+}
+
 // What levora-estimate writes for the same request.
 QByteArray estimateOutput(const QStringList& arguments) {
     QProcess estimate;
@@ -135,8 +167,15 @@ TEST_P(TableExport, WritesWhatLevoraEstimateWritesThroughTheSaveDialog) {
     EXPECT_EQ(written, estimateOutput(given.estimateArguments));
     if (given.filter == 0) {
         QStringList columns;
-        for (std::size_t i = 1; i < report::ColumnCount; ++i) {
-            columns << QString::fromLatin1(report::ColumnNames.at(i));
+        const auto addColumns = [&columns](const auto& names) {
+            for (std::size_t i = 1; i < names.size(); ++i) {
+                columns << QString::fromLatin1(names.at(i));
+            }
+        };
+        if (given.view == 3) {
+            addColumns(report::ComparisonColumnNames);
+        } else {
+            addColumns(report::ColumnNames);
         }
         EXPECT_EQ(QString::fromUtf8(written.left(written.indexOf('\n'))).trimmed().split(QLatin1Char(',')),
                   columns);
@@ -165,7 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("150.1234"), QStringLiteral("-0.4")},
                                "de_DE",
                                "150,12345",
-                               "-0,4"}));
+                               "-0,4"},
+                    // The comparison against B, which keeps the revenue it started with.
+                    ExportCase{3,
+                               0,
+                               {QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--compare"),
+                                QStringLiteral("150.1234"), QStringLiteral("-0.4"), QStringLiteral("100"),
+                                QStringLiteral("-0.4")}},
+                    ExportCase{3,
+                               1,
+                               {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--compare"),
+                                QStringLiteral("150.1234"), QStringLiteral("0.3"), QStringLiteral("100"),
+                                QStringLiteral("-0.4")},
+                               "de_DE",
+                               "150,12345",
+                               "0,3"}));
 
 struct ChartExport {
     int view;
@@ -188,7 +241,9 @@ TEST_P(ChartFile, IsWrittenInTheChosenFormatAndWidth) {
                                               filters.value(given.filter)};
     });
     child<QTabWidget>("viewTabs")->setCurrentIndex(given.view);
-    const QWidget* chart = child<QWidget>(given.view == 0 ? "rangeChart" : "elasticityChart");
+    const QWidget* chart = child<QWidget>(given.view == 0   ? "rangeChart"
+                                          : given.view == 3 ? "compareChart"
+                                                            : "elasticityChart");
     QString suggested;
     // The width dialog is modal: it is answered from the event loop it runs.
     if (given.filter == 0) {
@@ -215,7 +270,8 @@ TEST_P(ChartFile, IsWrittenInTheChosenFormatAndWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ChartFile,
-                         testing::Values(ChartExport{1, 1, 0}, ChartExport{0, 0, 2400}, ChartExport{1, 0, 640}));
+                         testing::Values(ChartExport{1, 1, 0}, ChartExport{0, 0, 2400}, ChartExport{1, 0, 640},
+                                         ChartExport{3, 0, 1000}, ChartExport{3, 1, 0}));
 
 TEST_F(DistributionWindowTest, AboutTheModelSaysWhatTheNumbersRestOnAndClosesWithEsc) {
     action("aboutModelAction")->trigger();

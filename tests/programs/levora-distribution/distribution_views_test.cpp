@@ -4,12 +4,15 @@
 // number on screen.
 #include "distribution_window_fixture.h"
 
+#include "CompareTableModel.h"
 #include "ElasticityTableModel.h"
 #include "RangeTableModel.h"
 #include "charts/ElasticityChart.h"
 #include "charts/RangeChart.h"
 
+#include "levora/comparison.h"
 #include "levora/distribution.h"
+#include "levora/report/comparison_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -177,6 +180,7 @@ protected:
         EXPECT_EQ(model("rangeTable")->rowCount(), filled ? RangeCount : 0);
         EXPECT_EQ(model("elasticityTable")->rowCount(), filled ? ElasticityCount : 0);
         EXPECT_EQ(model("gridTable")->rowCount(), filled ? RangeCount : 0);
+        EXPECT_EQ(model("compareTable")->rowCount(), filled ? RangeCount : 0);
         for (const char* name :
              {"averageTaxRateValue", "progressivityValue", "redistributionValue", "revenueUsedValue"}) {
             EXPECT_EQ(label(name).isEmpty(), !filled) << name;
@@ -223,7 +227,9 @@ TEST_P(ExtremeRevenue, NoCellOrHeaderIsCut) {
     typeRevenue(QString::fromLatin1(given.revenue));
     choose("elasticityBox", given.elasticity);
     choose("rangeBox", RangeName(given.range));
-    for (const char* name : {"rangeTable", "elasticityTable", "gridTable"}) {
+    typeRevenue(QString::fromLatin1(given.revenue).remove(QLatin1Char('-')), "reformRevenueEdit");
+    choose("reformElasticityBox", given.elasticity[0] == '-' ? "0.9" : "-0.9");
+    for (const char* name : {"rangeTable", "elasticityTable", "gridTable", "compareTable"}) {
         auto* table = child<QTableView>(name);
         // QTableView hides the size hints that its base class offers.
         const QAbstractItemView* view = table;
@@ -243,6 +249,143 @@ INSTANTIATE_TEST_SUITE_P(Revenues, ExtremeRevenue,
                          testing::Values(Extremes{"202.9413", "0.9", 25}, Extremes{"-202.9413", "-0.9", 1},
                                          Extremes{"-202.9413", "0.9", 25}, Extremes{"202.9413", "-0.9", 1},
                                          Extremes{"0.0001", "-0.9", 1}, Extremes{"-0.0001", "0.9", 25}));
+
+struct ComparisonCase {
+    const char* revenue;
+    const char* elasticity;
+    const char* reformRevenue;
+    const char* reformElasticity;
+    double R; // the revenues the request rounds them to
+    double reformR;
+    const char* sentence; // none: as levora-estimate words it
+};
+
+void PrintTo(const ComparisonCase& given, std::ostream* out) {
+    *out << given.revenue << " at " << given.elasticity << " against " << given.reformRevenue << " at "
+         << given.reformElasticity;
+}
+
+class Comparing : public DistributionWindowTest, public testing::WithParamInterface<ComparisonCase> {};
+
+// Every cell of the Compare view is the engine's comparison of the inputs
+// typed and chosen: under ValueRole to the last bit, on screen rounded.
+TEST_P(Comparing, ShowsTheEnginesComparisonInTheTableSummaryAndSentence) {
+    const ComparisonCase& given = GetParam();
+    typeRevenue(QString::fromLatin1(given.revenue));
+    choose("elasticityBox", given.elasticity);
+    typeRevenue(QString::fromLatin1(given.reformRevenue), "reformRevenueEdit");
+    choose("reformElasticityBox", given.reformElasticity);
+    child<QTabWidget>("viewTabs")->setCurrentIndex(3);
+    const Comparison engine = compare({given.R, child<QComboBox>("elasticityBox")->currentIndex()},
+                                      {given.reformR, child<QComboBox>("reformElasticityBox")->currentIndex()},
+                                      toolkit::userNumberFormat())
+                                  .value();
+
+    ASSERT_EQ(model("compareTable")->rowCount(), RangeCount);
+    struct Column {
+        int column;
+        double RangeComparison::*field;
+        double scale; // the unit of the header: won, or percentage points
+    };
+    const Column columns[] = {{CompareTableModel::TaxColumn, &RangeComparison::Tax, 1},
+                              {CompareTableModel::TaxReformColumn, &RangeComparison::TaxReform, 1},
+                              {CompareTableModel::TaxChangeColumn, &RangeComparison::TaxChange, 1},
+                              {CompareTableModel::TaxRateChangeColumn, &RangeComparison::TaxRateChange, 100}};
+    const auto expectCell = [this](int p, int column, double value) {
+        EXPECT_EQ(data("compareTable", p, column, ValueRole).toDouble(), value) << p << " " << column;
+        const QString shown = cell("compareTable", p, column);
+        EXPECT_NEAR(numberIn(shown), value, halfLastDecimal(shown)) << shown.toStdString();
+    };
+    for (int p = 0; p < RangeCount; ++p) {
+        const RangeComparison& row = engine.rows.at(static_cast<std::size_t>(p));
+        for (const Column& column : columns) {
+            expectCell(p, column.column, row.*column.field * column.scale);
+        }
+        const int net = CompareTableModel::NetIncomeChangeColumn;
+        EXPECT_EQ(data("compareTable", p, net, ValueRole).isValid(), row.NetIncomeChange.has_value()) << p;
+        if (row.NetIncomeChange) {
+            expectCell(p, net, *row.NetIncomeChange * 100);
+        } else {
+            EXPECT_TRUE(cell("compareTable", p, net).isEmpty()) << p;
+            EXPECT_FALSE(data("compareTable", p, net, Qt::ToolTipRole).toString().isEmpty()) << p;
+        }
+    }
+    const std::pair<const char*, long long> hppms[] = {
+        {"compareProgressivityA", engine.ProgressivityHppm},
+        {"compareProgressivityB", engine.ProgressivityHppmReform},
+        {"compareProgressivityChange", engine.ProgressivityHppmChange},
+        {"compareRedistributionA", engine.RedistributionHppm},
+        {"compareRedistributionB", engine.RedistributionHppmReform},
+        {"compareRedistributionChange", engine.RedistributionHppmChange}};
+    for (const auto& [name, hppm] : hppms) {
+        EXPECT_EQ(numberIn(label(name)), static_cast<double>(hppm)) << name;
+    }
+    EXPECT_NEAR(numberIn(label("compareAverageTaxRateChange")), engine.AverageTaxRateChange * 100, 0.005);
+    const std::string sentence =
+        given.sentence != nullptr ? given.sentence : report::whoPaysSentence(taxMoves(engine));
+    EXPECT_EQ(label("compareSentence"), QString::fromStdString(sentence));
+    EXPECT_TRUE(label("compareMessage").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, Comparing,
+    testing::Values(ComparisonCase{"100", "0.3", "100", "-0.4", 100, 100,
+                                   "Ranges 1 to 15 pay more, ranges 16 to 25 pay less."},
+                    ComparisonCase{"100", "0.3", "150", "0.3", 100, 150, "Every range pays more."},
+                    ComparisonCase{"100", "0.3", "50.12345", "0.3", 100, 50.1234, "Every range pays less."},
+                    ComparisonCase{"100", "0.3", "100", "0.3", 100, 100, "No range's tax changes."},
+                    // The tax under A exceeds the income in the first ranges and the last.
+                    ComparisonCase{"200", "-0.9", "100", "0.9", 200, 100, nullptr},
+                    ComparisonCase{"-20", "0", "20", "0.5", -20, 20, nullptr}));
+
+struct CompareRejection {
+    const char* revenue;
+    const char* reformRevenue;
+    const char* message;
+};
+
+// Swap and Reset change the inputs, and a rejected revenue on either side
+// empties the view and says which, the baseline's first.
+TEST_F(DistributionWindowTest, SwapsResetsAndSaysWhichSideIsRejected) {
+    child<QTabWidget>("viewTabs")->setCurrentIndex(3);
+    const int taxA = CompareTableModel::TaxColumn;
+    const int taxB = CompareTableModel::TaxReformColumn;
+    const QVariant before[] = {data("compareTable", 0, taxA, ValueRole), data("compareTable", 0, taxB, ValueRole)};
+    ASSERT_TRUE(action("swapAction")->isEnabled());
+    action("swapAction")->trigger();
+    EXPECT_EQ(child<QComboBox>("elasticityBox")->currentText(), QStringLiteral("-0.4"));
+    EXPECT_EQ(child<QComboBox>("reformElasticityBox")->currentText(), QStringLiteral("0.3"));
+    EXPECT_EQ(data("compareTable", 0, taxA, ValueRole), before[1]);
+    EXPECT_EQ(data("compareTable", 0, taxB, ValueRole), before[0]);
+    EXPECT_EQ(label("compareSentence"), QStringLiteral("Ranges 1 to 15 pay less, ranges 16 to 25 pay more."));
+
+    typeRevenue(QStringLiteral("150"), "reformRevenueEdit");
+    action("resetReformAction")->trigger();
+    EXPECT_EQ(window.reformRevenueText(), QStringLiteral("100"));
+    EXPECT_EQ(window.reformElasticityPosition(), child<QComboBox>("elasticityBox")->currentIndex());
+    EXPECT_EQ(label("compareSentence"), QStringLiteral("No range's tax changes."));
+    EXPECT_FALSE(action("swapAction")->isEnabled());
+    EXPECT_FALSE(action("resetReformAction")->isEnabled());
+
+    for (const CompareRejection& given : {CompareRejection{"100", "abc", "Reform B: The revenue is not a number."},
+                                          CompareRejection{"0", "300", "Baseline A: The revenue rounds to zero"},
+                                          CompareRejection{"100", "300", "Reform B: The revenue is too large"}}) {
+        typeRevenue(QString::fromLatin1(given.revenue));
+        typeRevenue(QString::fromLatin1(given.reformRevenue), "reformRevenueEdit");
+        EXPECT_EQ(model("compareTable")->rowCount(), 0) << given.message;
+        EXPECT_TRUE(label("compareMessage").startsWith(QString::fromLatin1(given.message)))
+            << label("compareMessage").toStdString();
+        EXPECT_TRUE(label("compareSentence").isEmpty());
+        EXPECT_TRUE(label("compareProgressivityB").isEmpty());
+        EXPECT_TRUE(child<QWidget>("compareChart")->accessibleDescription().isEmpty());
+        for (const char* name : {"copyAction", "exportTableAction", "exportChartAction"}) {
+            EXPECT_FALSE(action(name)->isEnabled()) << name;
+        }
+    }
+    window.setReformInputs(QStringLiteral("100"), 5);
+    EXPECT_EQ(model("compareTable")->rowCount(), RangeCount);
+    EXPECT_FALSE(child<QWidget>("compareChart")->accessibleDescription().isEmpty());
+}
 
 // A chart on a hidden tab may fall behind the inputs, but never on screen:
 // choosing its tab brings it to what the inputs give before it is painted.

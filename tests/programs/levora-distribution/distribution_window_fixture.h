@@ -88,9 +88,9 @@ protected:
 
     QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
 
-    // Replaces the revenue box's text by typing, as a user does.
-    void typeRevenue(const QString& text) {
-        auto* edit = child<QLineEdit>("revenueEdit");
+    // Replaces the revenue box's text (or the reform's) by typing, as a user does.
+    void typeRevenue(const QString& text, const char* box = "revenueEdit") {
+        auto* edit = child<QLineEdit>(box);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);

@@ -207,10 +207,16 @@ void chooseView(DistributionSoak& soak) {
     default: {
         const bool back = soak.random().oneIn(2);
         soak.note(back ? "by Ctrl+Shift+Tab" : "by Ctrl+Tab");
-        const int view = soak.view();
-        press(keysTo(soak, soak.currentTable()), back ? Qt::Key_Backtab : Qt::Key_Tab,
-              back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-        soak.expect().view = (view + (back ? 2 : 1)) % 3;
+        // The soak follows the three views of one scenario, which come first;
+        // the keys pass on over the Compare view after them, which has tests of its own.
+        const int count = soak.tabs().count();
+        int view = soak.view();
+        do {
+            press(keysTo(soak, soak.currentTable()), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                  back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            view = (view + (back ? count - 1 : 1)) % count;
+        } while (view >= 3);
+        soak.expect().view = view;
         break;
     }
     }

@@ -71,7 +71,8 @@ QTabWidget& DistributionSoak::tabs() const { return child<QTabWidget>(*window_, 
 int DistributionSoak::view() const { return tabs().currentIndex(); }
 
 QTableView& DistributionSoak::table(int view) const {
-    static constexpr std::array<const char*, 3> names{"rangeTable", "elasticityTable", "gridTable"};
+    static constexpr std::array<const char*, 4> names{"rangeTable", "elasticityTable", "gridTable",
+                                                      "compareTable"};
     return child<QTableView>(*window_, names.at(static_cast<std::size_t>(view)));
 }
 

@@ -4,9 +4,11 @@
 // extremes, hovering tells a value, and clearing leaves no number behind.
 
 #include "ChartLook.h"
+#include "CompareChart.h"
 #include "ElasticityChart.h"
 #include "RangeChart.h"
 
+#include "levora/comparison.h"
 #include "levora/distribution.h"
 #include "levora/model_tables.h"
 
@@ -18,6 +20,7 @@
 #include <QHelpEvent>
 #include <QLineSeries>
 #include <QPalette>
+#include <QStackedBarSeries>
 #include <QTest>
 #include <QToolTip>
 
@@ -333,6 +336,36 @@ void expectThemeFollowsPalette() {
 TEST(Charts, FollowTheLightOrDarkPalette) {
     expectThemeFollowsPalette<RangeChart>();
     expectThemeFollowsPalette<ElasticityChart>();
+    expectThemeFollowsPalette<CompareChart>();
+}
+
+// Each range's net income change stands in the gains or in the losses, and
+// the two read apart by pattern and shade in either theme, and without colour.
+TEST(CompareChart, ShowsEachNetIncomeChangeAsAGainOrALossApartInEitherTheme) {
+    CompareChart chart;
+    chart.resize(900, 500);
+    chart.show();
+    const QList<QBarSet*> sets = onlySeries<QStackedBarSeries>(chart).barSets();
+    ASSERT_EQ(sets.size(), 2);
+    for (const QColor window : {QColor(0x20, 0x20, 0x20), QColor(0xf0, 0xf0, 0xf0)}) {
+        chart.setPalette(QPalette(window));
+        EXPECT_NE(sets[0]->brush().style(), sets[1]->brush().style());
+        EXPECT_GT(std::abs(qGray(sets[0]->brush().color().rgb()) - qGray(sets[1]->brush().color().rgb())), 64);
+    }
+    const std::string freshTexts = sceneTexts(chart);
+    const Comparison comparison = compare({200, 0}, {100, 18}).value();
+    chart.showComparison(comparison);
+    ASSERT_EQ(sets[0]->count(), RangeCount);
+    for (int i = 0; i < RangeCount; ++i) {
+        const std::optional<double>& change = comparison.rows.at(static_cast<std::size_t>(i)).NetIncomeChange;
+        const double percent = change.value_or(0) * 100;
+        EXPECT_EQ(sets[0]->at(i), percent > 0 ? percent : 0) << "range " << i + 1;
+        EXPECT_EQ(sets[1]->at(i), percent < 0 ? percent : 0) << "range " << i + 1;
+    }
+    chart.clear();
+    EXPECT_EQ(sets[0]->count(), 0);
+    EXPECT_TRUE(chart.accessibleDescription().isEmpty());
+    EXPECT_EQ(sceneTexts(chart), freshTexts) << "a cleared chart shows what a new one shows, and no number";
 }
 
 } // namespace
