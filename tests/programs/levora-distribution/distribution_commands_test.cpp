@@ -280,7 +280,8 @@ TEST_F(DistributionWindowTest, AboutTheModelSaysWhatTheNumbersRestOnAndClosesWit
     EXPECT_TRUE(dialog->isVisible());
     const QString text = dialog->findChild<QTextBrowser*>()->toPlainText();
     for (const char* part : {"simulated", "2002", "real (economic)", "income elasticity of the tax rate", "hppm",
-                             "less than 1000", "39000 and more", "at most", "at least", "subsidy"}) {
+                             "less than 1000", "39000 and more", "at most", "at least", "subsidy",
+                             "Net income change", "left empty", "Kakwani", "Reynolds-Smolensky", "unweighted"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
     }
     // The open ranges and those whose names end below their start, and no other, as the engine writes them.
@@ -322,7 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
         TabOrder{1,
                  {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "rangeBox", "elasticityTable",
                   "elasticityChart", "revenueEdit"}},
-        TabOrder{2, {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "gridTable", "revenueEdit"}}));
+        TabOrder{2, {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "gridTable", "revenueEdit"}},
+        TabOrder{3,
+                 {"revenueEdit", "elasticityBox", "qt_tabwidget_tabbar", "reformRevenueEdit",
+                  "reformElasticityBox", "compareTable", "compareChart", "revenueEdit"}}));
 
 TEST(DistributionTranslations, TheSimplifiedChineseTranslationIsBuiltIn) {
     QTranslator translator;

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -287,10 +288,11 @@ TEST_P(Comparing, ShowsTheEnginesComparisonInTheTableSummaryAndSentence) {
         double RangeComparison::*field;
         double scale; // the unit of the header: won, or percentage points
     };
-    const Column columns[] = {{CompareTableModel::TaxColumn, &RangeComparison::Tax, 1},
-                              {CompareTableModel::TaxReformColumn, &RangeComparison::TaxReform, 1},
-                              {CompareTableModel::TaxChangeColumn, &RangeComparison::TaxChange, 1},
-                              {CompareTableModel::TaxRateChangeColumn, &RangeComparison::TaxRateChange, 100}};
+    const std::array<Column, 4> columns{
+        {{CompareTableModel::TaxColumn, &RangeComparison::Tax, 1},
+         {CompareTableModel::TaxReformColumn, &RangeComparison::TaxReform, 1},
+         {CompareTableModel::TaxChangeColumn, &RangeComparison::TaxChange, 1},
+         {CompareTableModel::TaxRateChangeColumn, &RangeComparison::TaxRateChange, 100}}};
     const auto expectCell = [this](int p, int column, double value) {
         EXPECT_EQ(data("compareTable", p, column, ValueRole).toDouble(), value) << p << " " << column;
         const QString shown = cell("compareTable", p, column);
@@ -310,13 +312,13 @@ TEST_P(Comparing, ShowsTheEnginesComparisonInTheTableSummaryAndSentence) {
             EXPECT_FALSE(data("compareTable", p, net, Qt::ToolTipRole).toString().isEmpty()) << p;
         }
     }
-    const std::pair<const char*, long long> hppms[] = {
-        {"compareProgressivityA", engine.ProgressivityHppm},
-        {"compareProgressivityB", engine.ProgressivityHppmReform},
-        {"compareProgressivityChange", engine.ProgressivityHppmChange},
-        {"compareRedistributionA", engine.RedistributionHppm},
-        {"compareRedistributionB", engine.RedistributionHppmReform},
-        {"compareRedistributionChange", engine.RedistributionHppmChange}};
+    const std::array<std::pair<const char*, long long>, 6> hppms{
+        {{"compareProgressivityA", engine.ProgressivityHppm},
+         {"compareProgressivityB", engine.ProgressivityHppmReform},
+         {"compareProgressivityChange", engine.ProgressivityHppmChange},
+         {"compareRedistributionA", engine.RedistributionHppm},
+         {"compareRedistributionB", engine.RedistributionHppmReform},
+         {"compareRedistributionChange", engine.RedistributionHppmChange}}};
     for (const auto& [name, hppm] : hppms) {
         EXPECT_EQ(numberIn(label(name)), static_cast<double>(hppm)) << name;
     }
@@ -350,7 +352,8 @@ TEST_F(DistributionWindowTest, SwapsResetsAndSaysWhichSideIsRejected) {
     child<QTabWidget>("viewTabs")->setCurrentIndex(3);
     const int taxA = CompareTableModel::TaxColumn;
     const int taxB = CompareTableModel::TaxReformColumn;
-    const QVariant before[] = {data("compareTable", 0, taxA, ValueRole), data("compareTable", 0, taxB, ValueRole)};
+    const std::array<QVariant, 2> before{data("compareTable", 0, taxA, ValueRole),
+                                         data("compareTable", 0, taxB, ValueRole)};
     ASSERT_TRUE(action("swapAction")->isEnabled());
     action("swapAction")->trigger();
     EXPECT_EQ(child<QComboBox>("elasticityBox")->currentText(), QStringLiteral("-0.4"));
