@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScenarioArguments.h"
 
-#include "cases.h"
+#include "levora/report/script_inputs.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -56,8 +56,8 @@ std::optional<QString> revenueOf(const QString& option, const QString& value, co
 }
 
 int elasticityOf(const QString& option, const QString& value, std::optional<Malformed>& error) {
-    const cli::Choice choice = cli::elasticityChoice(value.toStdString());
-    if (choice.kind != cli::Choice::Kind::Known) {
+    const report::Choice choice = report::elasticityChoice(value.toStdString());
+    if (choice.kind != report::Choice::Kind::Known) {
         error = Malformed{QStringLiteral("--%1: %2 is not one of the elasticities -0.9, -0.8, ..., 0.9")
                               .arg(option, quoted(value))};
     }
@@ -77,9 +77,9 @@ WindowScenario scenarioOf(const QCommandLineParser& parser, const ScenarioOption
     }
     if (parser.isSet(options.range)) {
         const QString value = parser.value(options.range);
-        const cli::Choice choice = cli::rangeChoice(value.toStdString());
+        const report::Choice choice = report::rangeChoice(value.toStdString());
         scenario.range = choice.position;
-        if (choice.kind != cli::Choice::Kind::Known) {
+        if (choice.kind != report::Choice::Kind::Known) {
             error =
                 Malformed{QStringLiteral("--range: %1 is not an income range: give its number 1 to 25 or its text")
                               .arg(quoted(value))};
@@ -150,7 +150,7 @@ ArgumentsOutcome parseArguments(const QStringList& arguments, const NumberFormat
 
 std::optional<QString> typedRevenue(const QString& fixed, const NumberFormat& userFormat) {
     const std::string text = fixed.toStdString();
-    const std::optional<double> value = textToNumber(text, cli::ScriptFormat);
+    const std::optional<double> value = textToNumber(text, report::ScriptFormat);
     if (!value) {
         return textToNumber(text, userFormat) ? std::nullopt : std::optional(fixed);
     }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScenarioCommand.h"
 
-#include "cases.h"
-
 #include "levora/estimation_request.h"
 #include "levora/model_tables.h"
+#include "levora/report/script_inputs.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -44,9 +43,9 @@ QString commandRevenue(const QString& typed, const NumberFormat& userFormat) {
         value = textToNumber(text, userFormat);
     }
     if (value) {
-        return QString::fromStdString(numberToText(*value, cli::ScriptFormat));
+        return QString::fromStdString(numberToText(*value, report::ScriptFormat));
     }
-    if (!textToNumber(text, cli::ScriptFormat)) {
+    if (!textToNumber(text, report::ScriptFormat)) {
         return typed;
     }
     return QStringLiteral("not a number: ") + typed;

@@ -7,33 +7,18 @@
 #include "levora/conversions.h"
 #include "levora/report/comparison_rows.h"
 #include "levora/report/result_row.h"
+#include "levora/report/script_inputs.h"
 
 #include <string>
 #include <string_view>
 
 namespace levora::cli {
 
-/// Scripts read and write numbers with "." and no grouping, whatever the
-/// user's locale, so that a script gives the same answer everywhere.
-inline constexpr NumberFormat ScriptFormat{".", ""};
-
-/// The text without the blanks and tabs around it.
-[[nodiscard]] std::string_view trimmed(std::string_view text);
-
-/// What an elasticity or range text names.
-struct Choice {
-    enum class Kind { Missing, Unknown, Known };
-    Kind kind = Kind::Missing;
-    int position = 0; ///< the list position, when known
-};
-
-/// An elasticity is a number in fixed notation that equals a list entry
-/// ("0.5", ".5", "+0.50", "-0" for 0); blanks around it are not counted.
-[[nodiscard]] Choice elasticityChoice(std::string_view text);
-
-/// A range is its number 1..25 or its list text, blanks and letter case not
-/// counted ("6000 to 6999", "Less than 1000").
-[[nodiscard]] Choice rangeChoice(std::string_view text);
+using report::Choice;
+using report::elasticityChoice;
+using report::rangeChoice;
+using report::ScriptFormat;
+using report::trimmed;
 
 /// The result row of one case. The revenue is checked first, then the
 /// elasticity, then the range, as the window checks them.

@@ -67,10 +67,10 @@ std::string summaryLines(const Comparison& c) {
     return line("", {"A", "B", "Change"}) +
            line("Average tax rate", {percent(c.AverageTaxRate), percent(c.AverageTaxRateReform),
                                      fixed(c.AverageTaxRateChange * 100, 2) + " pp"}) +
-           line("Progressivity", {hppm(c.ProgressivityHppm), hppm(c.ProgressivityHppmReform),
-                                  hppm(c.ProgressivityHppmChange)}) +
-           line("Redistribution", {hppm(c.RedistributionHppm), hppm(c.RedistributionHppmReform),
-                                   hppm(c.RedistributionHppmChange)});
+           line("Progressivity",
+                {hppm(c.ProgressivityHppm), hppm(c.ProgressivityHppmReform), hppm(c.ProgressivityHppmChange)}) +
+           line("Redistribution",
+                {hppm(c.RedistributionHppm), hppm(c.RedistributionHppmReform), hppm(c.RedistributionHppmChange)});
 }
 
 } // namespace

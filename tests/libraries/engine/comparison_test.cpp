@@ -87,11 +87,12 @@ std::vector<std::tuple<int, int, TaxMove>> runsOf(const Comparison& comparison) 
 
 TEST(Comparison, SaysWhichRangesPayMoreAndWhichLess) {
     using Runs = std::vector<std::tuple<int, int, TaxMove>>;
-    const struct {
+    struct Case {
         Scenario baseline;
         Scenario reform;
         Runs runs;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {{100, elasticity0_3}, {100, elasticityMinus0_4}, {{1, 15, TaxMove::More}, {16, 25, TaxMove::Less}}},
         {{100, elasticity0_3}, {150, elasticity0_3}, {{1, 25, TaxMove::More}}},
         {{150, elasticity0_3}, {100, elasticity0_3}, {{1, 25, TaxMove::Less}}},
