@@ -175,6 +175,8 @@ QLayout* DistributionWindow::buildReformInputs(QWidget* page) {
 QLayout* DistributionWindow::buildCompareSummary(QWidget* page) {
     auto* grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("compareSummary"));
+    // Numbers of either sign side by side read apart only with room between them.
+    grid->setHorizontalSpacing(page->fontMetrics().averageCharWidth() * 2);
     const QStringList columns{tr("A"), tr("B"), tr("Change")};
     const QStringList rows{tr("Average tax rate (%)"), tr("Progressivity (hppm)"),
                            tr("Redistribution effect (hppm)")};
