@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace levora::report::detail {
 
@@ -44,21 +45,56 @@ private:
     std::size_t length_ = 0;
 };
 
-/// Calls visit(kind, text) for each written column of the row, the id only
-/// when withId, then the row's own columns, `extraCount` of them.
+/// Hands a row's values on to visit(kind, text) as cells, in the writers' kinds.
 template <class Visit>
-void visitCells(const ResultRow& row, bool withId, std::size_t extraCount, Visit&& visit) {
-    const auto text = [&](std::string_view value) { visit(Cell::Kind::Text, value); };
-    const auto number = [&](double value) { visit(Cell::Kind::Number, ShortestText(value).view()); };
-    const auto whole = [&](long long value) { visit(Cell::Kind::Number, ShortestText(value).view()); };
-    const auto empty = [&] { visit(Cell::Kind::Empty, std::string_view()); };
-    const auto optionalText = [&](const std::optional<std::string>& value) {
+class CellSink {
+public:
+    explicit CellSink(Visit& visit) : visit_(visit) {}
+
+    void text(std::string_view value) { visit_(Cell::Kind::Text, value); }
+    void number(double value) { visit_(Cell::Kind::Number, ShortestText(value).view()); }
+    void whole(long long value) { visit_(Cell::Kind::Number, ShortestText(value).view()); }
+    void truth(bool value) {
+        visit_(Cell::Kind::Boolean, value ? std::string_view("true") : std::string_view("false"));
+    }
+    void empty() { visit_(Cell::Kind::Empty, std::string_view()); }
+    void empties(int count) {
+        for (int i = 0; i < count; ++i) {
+            empty();
+        }
+    }
+    void optionalText(const std::optional<std::string>& value) {
         if (value) {
             text(*value);
         } else {
             empty();
         }
-    };
+    }
+    /// A batch's own columns, `count` of them, empty where the row has fewer.
+    void extras(const std::vector<std::string>& values, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i < values.size()) {
+                text(values[i]);
+            } else {
+                empty();
+            }
+        }
+    }
+
+private:
+    Visit& visit_;
+};
+
+/// Calls visit(kind, text) for each written column of the row, the id only
+/// when withId, then the row's own columns, `extraCount` of them.
+template <class Visit>
+void visitCells(const ResultRow& row, bool withId, std::size_t extraCount, Visit&& visit) {
+    CellSink sink(visit);
+    const auto text = [&](std::string_view value) { sink.text(value); };
+    const auto number = [&](double value) { sink.number(value); };
+    const auto whole = [&](long long value) { sink.whole(value); };
+    const auto empty = [&] { sink.empty(); };
+    const auto optionalText = [&](const std::optional<std::string>& value) { sink.optionalText(value); };
     const auto optionalNumber = [&](bool present, double value) {
         if (present) {
             number(value);
@@ -94,23 +130,15 @@ void visitCells(const ResultRow& row, bool withId, std::size_t extraCount, Visit
         } else {
             text(boundName(n.Bound));
         }
-        visit(Cell::Kind::Boolean, n.TaxExceedsIncome ? std::string_view("true") : std::string_view("false"));
+        sink.truth(n.TaxExceedsIncome);
     } else {
         constexpr int resultColumns = 14;
-        for (int i = 0; i < resultColumns; ++i) {
-            empty();
-        }
+        sink.empties(resultColumns);
     }
     optionalText(row.revenueInput);
     optionalText(row.elasticityInput);
     optionalText(row.rangeInput);
-    for (std::size_t i = 0; i < extraCount; ++i) {
-        if (i < row.extras.size()) {
-            text(row.extras[i]);
-        } else {
-            empty();
-        }
-    }
+    sink.extras(row.extras, extraCount);
 }
 
 } // namespace levora::report::detail

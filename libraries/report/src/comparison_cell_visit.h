@@ -18,20 +18,13 @@ namespace levora::report::detail {
 /// the id only when withId, then the row's own columns, `extraCount` of them.
 template <class Visit>
 void visitCells(const ComparisonRow& row, bool withId, std::size_t extraCount, Visit&& visit) {
-    const auto text = [&](std::string_view value) { visit(Cell::Kind::Text, value); };
-    const auto number = [&](double value) { visit(Cell::Kind::Number, ShortestText(value).view()); };
-    const auto whole = [&](long long value) { visit(Cell::Kind::Number, ShortestText(value).view()); };
-    const auto truth = [&](bool value) {
-        visit(Cell::Kind::Boolean, value ? std::string_view("true") : std::string_view("false"));
-    };
-    const auto empty = [&] { visit(Cell::Kind::Empty, std::string_view()); };
-    const auto optionalText = [&](const std::optional<std::string>& value) {
-        if (value) {
-            text(*value);
-        } else {
-            empty();
-        }
-    };
+    CellSink sink(visit);
+    const auto text = [&](std::string_view value) { sink.text(value); };
+    const auto number = [&](double value) { sink.number(value); };
+    const auto whole = [&](long long value) { sink.whole(value); };
+    const auto truth = [&](bool value) { sink.truth(value); };
+    const auto empty = [&] { sink.empty(); };
+    const auto optionalText = [&](const std::optional<std::string>& value) { sink.optionalText(value); };
     const auto optionalNumber = [&](const auto& value, auto toNumber) {
         if (value) {
             number(toNumber(*value));
@@ -83,22 +76,14 @@ void visitCells(const ComparisonRow& row, bool withId, std::size_t extraCount, V
         truth(range.TaxExceedsIncomeReform);
     } else {
         constexpr int resultColumns = 20;
-        for (int i = 0; i < resultColumns; ++i) {
-            empty();
-        }
+        sink.empties(resultColumns);
     }
     optionalText(row.revenueInput);
     optionalText(row.elasticityInput);
     optionalText(row.rangeInput);
     optionalText(row.reformRevenueInput);
     optionalText(row.reformElasticityInput);
-    for (std::size_t i = 0; i < extraCount; ++i) {
-        if (i < row.extras.size()) {
-            text(row.extras[i]);
-        } else {
-            empty();
-        }
-    }
+    sink.extras(row.extras, extraCount);
 }
 
 } // namespace levora::report::detail
