@@ -208,4 +208,15 @@ QString localRevenue(double revenue) {
 
 QString localRangeIncome(int i) { return QLocale().toString(RangeIncome(i)); }
 
+void fitRangeIncomeLabels(QCategoryAxis& axis, qreal plotWidth) {
+    QStringList labels;
+    QList<qreal> values;
+    for (int i = 1; i <= RangeCount; ++i) {
+        labels.append(localRangeIncome(i));
+        values.append(i - 1);
+    }
+    // Steps that divide 24 label both the first and the last range.
+    fitAxisLabels(axis, labels, values, plotWidth, {1, 2, 3, 4, 6, 12});
+}
+
 } // namespace levora::distribution_ui::detail

@@ -42,6 +42,10 @@ void showChart(QChartView& view, QChart* chart);
 void fitAxisLabels(QCategoryAxis& axis, const QStringList& labels, const QList<qreal>& values, qreal plotWidth,
                    std::initializer_list<int> steps);
 
+/// Labels an axis of the 25 ranges (at 0..24) with their incomes, as many as
+/// fit a plot `plotWidth` wide, always the first and the last.
+void fitRangeIncomeLabels(QCategoryAxis& axis, qreal plotWidth);
+
 /// Lets the axis cover low..high (and zero) in round steps, its labels with
 /// as many decimals as the step needs.
 void showValueRange(QValueAxis& axis, double low, double high);

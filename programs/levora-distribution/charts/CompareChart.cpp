@@ -102,15 +102,7 @@ void CompareChart::changeEvent(QEvent* event) {
     }
 }
 
-void CompareChart::fitRangeLabels(qreal plotWidth) {
-    QStringList labels;
-    QList<qreal> values;
-    for (int i = 1; i <= RangeCount; ++i) {
-        labels.append(detail::localRangeIncome(i));
-        values.append(i - 1);
-    }
-    detail::fitAxisLabels(*rangeAxis_, labels, values, plotWidth, {1, 2, 3, 4, 6, 12});
-}
+void CompareChart::fitRangeLabels(qreal plotWidth) { detail::fitRangeIncomeLabels(*rangeAxis_, plotWidth); }
 
 void CompareChart::showComparison(const levora::Comparison& comparison) {
     double low = 0;

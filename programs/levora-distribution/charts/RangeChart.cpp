@@ -80,16 +80,7 @@ QChart* RangeChart::buildChart() {
     return chart;
 }
 
-void RangeChart::fitRangeLabels(qreal plotWidth) {
-    QStringList labels;
-    QList<qreal> values;
-    for (int i = 1; i <= RangeCount; ++i) {
-        labels.append(detail::localRangeIncome(i));
-        values.append(i - 1);
-    }
-    // Steps that divide 24 label both the first and the last range.
-    detail::fitAxisLabels(*rangeAxis_, labels, values, plotWidth, {1, 2, 3, 4, 6, 12});
-}
+void RangeChart::fitRangeLabels(qreal plotWidth) { detail::fitRangeIncomeLabels(*rangeAxis_, plotWidth); }
 
 void RangeChart::showDistribution(const levora::Distribution& ranges) {
     const auto count = static_cast<int>(ranges.rows.size());
