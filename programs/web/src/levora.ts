@@ -44,6 +44,8 @@ interface RawModule {
         range: string,
         reformRevenue: string,
         reformElasticity: string,
+        decimalSeparator: string,
+        groupSeparator: string,
     ): string;
     elasticityNames(): string;
     rangeNames(): string;
@@ -64,17 +66,20 @@ export interface Levora {
         format: DocumentFormat,
     ): string;
     whoPays(revenue: string, elasticity: string, reformRevenue: string, reformElasticity: string): RangeRun[];
-    command(
-        view: View,
-        revenue: string,
-        elasticity: string,
-        range: string,
-        reformRevenue: string,
-        reformElasticity: string,
-    ): string;
+    /** The levora-estimate command of a view, the revenues as typed with these separators. */
+    command(scenario: TypedScenario, decimalSeparator: string, groupSeparator: string): string;
     readonly elasticityNames: readonly string[];
     readonly rangeNames: readonly string[];
     readonly version: string;
+}
+
+export interface TypedScenario {
+    readonly view: View;
+    readonly revenue: string;
+    readonly elasticity: string;
+    readonly range: string;
+    readonly reformRevenue: string;
+    readonly reformElasticity: string;
 }
 
 type Factory = () => Promise<RawModule>;
@@ -87,7 +92,8 @@ function wrap(raw: RawModule): Levora {
         gridDocument: (r, f) => raw.gridDocument(r, f),
         compareDocument: (r, e, r2, e2, f) => raw.compareDocument(r, e, r2, e2, f),
         whoPays: (r, e, r2, e2) => JSON.parse(raw.whoPays(r, e, r2, e2)) as RangeRun[],
-        command: (v, r, e, p, r2, e2) => raw.command(v, r, e, p, r2, e2),
+        command: (s, decimal, group) =>
+            raw.command(s.view, s.revenue, s.elasticity, s.range, s.reformRevenue, s.reformElasticity, decimal, group),
         elasticityNames: JSON.parse(raw.elasticityNames()) as string[],
         rangeNames: JSON.parse(raw.rangeNames()) as string[],
         version: raw.version(),

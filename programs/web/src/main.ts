@@ -95,8 +95,9 @@ function connectTakeAway(elements: Elements, page: Page): void {
         copyTable(table).then(() => say(elements, tr('The table is copied.')), failed);
     });
     elements.copyCommand.addEventListener('click', () => {
-        const s = page.scenario();
-        const command = page.levora.command(s.view, s.revenue, s.elasticity, s.range, s.reformRevenue, s.reformElasticity);
+        const { state, notation } = page;
+        const typed = { ...state, revenue: state.revenueText, reformRevenue: state.reformRevenueText };
+        const command = page.levora.command(typed, notation.separators.decimal, notation.separators.group);
         copyText(command).then(() => say(elements, tr('Copied: %1', command)), failed);
     });
     const downloadDocument = (format: 'csv' | 'json'): void => {
