@@ -2,9 +2,7 @@
 // Opens build/web/levora.html from disk in Debian's Chromium with every
 // request that is not file: or data: refused, and runs levora-estimate.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
 
@@ -32,8 +30,9 @@ export function axeSource() {
     return require('fs').readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 }
 
+// Playwright starts Chromium with a fresh profile folder of its own
+// (--user-data-dir in a new temporary folder) and removes it at close.
 export async function launch() {
-    const profile = mkdtempSync(join(tmpdir(), 'levora-chromium-'));
     const browser = await chromium.launch({
         executablePath: '/usr/bin/chromium',
         args: [
@@ -45,14 +44,9 @@ export async function launch() {
             '--disable-background-networking',
             '--disable-component-update',
             '--disable-sync',
-            `--user-data-dir=${profile}`,
         ],
     });
-    const close = async () => {
-        await browser.close();
-        rmSync(profile, { recursive: true, force: true });
-    };
-    return { browser, close };
+    return { browser, close: () => browser.close() };
 }
 
 /**
