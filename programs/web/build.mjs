@@ -98,7 +98,8 @@ function styles() {
     } catch {
         // The charts draw unstyled until their style sheet exists.
     }
-    return `${own}\n${chartStyles}`;
+    // The page's own rules come last, so that its colours are the charts' too.
+    return `${chartStyles}\n${own}`;
 }
 
 // A script's text inside <script>: "</script" would end the element early.

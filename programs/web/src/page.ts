@@ -31,6 +31,12 @@ interface Shown {
     drawn: Drawn;
 }
 
+/** The charts' width: beside the table where the page is wide, under it where narrow. */
+function chartWidth(viewsWidth: number): number {
+    const besideTable = 960;
+    return viewsWidth < besideTable ? Math.max(viewsWidth - 40, 240) : Math.min(viewsWidth - 560, 760);
+}
+
 export class Page {
     readonly state: PageState;
     private context: Context;
@@ -140,7 +146,7 @@ export class Page {
         const { elements, context, state } = this;
         const revenue = this.reading.revenue;
         const reformRevenue = this.reformReading.revenue;
-        const width = Math.min(elements.views.clientWidth, 720);
+        const width = chartWidth(elements.views.clientWidth);
         this.draw('ranges', `${revenue}|${state.elasticity}|${width}`, () =>
             drawRanges(elements.ranges, context, revenue, state.elasticity, width),
         );
