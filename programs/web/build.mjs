@@ -54,6 +54,7 @@ function sharedChinese() {
     const sources = readdirSync(join(here, 'src'), { recursive: true })
         .filter((name) => String(name).endsWith('.ts'))
         .map((name) => readFileSync(join(here, 'src', String(name)), 'utf8'))
+        .concat(readFileSync(join(here, 'index.html'), 'utf8'))
         .join('\n');
     const used = (text) => sources.includes(JSON.stringify(text).slice(1, -1)) || sources.includes(text);
     const chinese = {};
