@@ -34,8 +34,8 @@ QString estimateCommand(const WindowScenario& scenario, const NumberFormat& user
     command.range = std::to_string(scenario.range + 1);
     command.reformRevenue = scenario.reformRevenue.value_or(scenario.revenue).toStdString();
     // The reform's elasticity where the scenario has none: the Compare view's first one.
-    command.reformElasticity = std::string(
-        ElasticityName(scenario.reformElasticity.value_or(DistributionState::FirstReformElasticity)));
+    command.reformElasticity =
+        std::string(ElasticityName(scenario.reformElasticity.value_or(DistributionState::FirstReformElasticity)));
     return QString::fromStdString(report::estimateCommand(command, userFormat));
 }
 

@@ -73,9 +73,8 @@ std::string estimateCommand(const CommandScenario& scenario, const NumberFormat&
     std::string command = "levora-estimate ";
     command += mode;
     // A revenue typed as "--x" or "-h" would be read as an option.
-    if (std::any_of(operands.begin(), operands.end(), [](const std::string& operand) {
-            return operand.starts_with("--") || operand == "-h";
-        })) {
+    if (std::any_of(operands.begin(), operands.end(),
+                    [](const std::string& operand) { return operand.starts_with("--") || operand == "-h"; })) {
         command += " --";
     }
     for (const std::string& operand : operands) {
