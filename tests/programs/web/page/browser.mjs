@@ -82,6 +82,10 @@ export async function openPage(browser, { query = '', locale = 'en-US', colorSch
 export async function tableRows(page, id) {
     await page.waitForSelector('#views[aria-busy="false"]', { state: 'attached' });
     return page.$$eval(`#${id} tbody tr`, (rows) =>
-        rows.map((row) => ({ data: { ...row.dataset }, cells: [...row.cells].map((cell) => cell.textContent) })),
+        rows.map((row) => ({
+            data: { ...row.dataset },
+            cells: [...row.cells].map((cell) => cell.textContent),
+            marked: row.querySelector('.exceeds') !== null,
+        })),
     );
 }

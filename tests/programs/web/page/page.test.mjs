@@ -39,6 +39,8 @@ describe('the views against levora-estimate', () => {
                 rows.map((row) => row.data),
                 expected.map((row) => ({ range: row.range, burden: row.burden, bound: row.bound, taxRate: row.tax_rate })),
             );
+            assert.deepEqual(rows.map((row) => row.marked), expected.map((row) => row.tax_exceeds_income === 'TRUE'));
+            assert.equal(await page.isVisible('#tax-exceeds-message'), expected.some((row) => row.tax_exceeds_income === 'TRUE'));
             assert.equal(await page.textContent('#input-message'), '');
             assert.deepEqual(refused, []);
             await context.close();
