@@ -207,6 +207,7 @@ describe('accessibility', () => {
         for (const view of ['ranges', 'elasticities', 'grid', 'compare']) {
             test(`axe finds no violation in ${view}, ${colorScheme}`, async () => {
                 const { page, context } = await openPage(browser, { query: `?view=${view}`, colorScheme });
+                await tableRows(page, 'range-table');
                 await page.addScriptTag({ content: axeSource() });
                 const result = await page.evaluate(() => window.axe.run(document));
                 assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
