@@ -84,8 +84,14 @@ export async function tableRows(page, id) {
     return page.$$eval(`#${id} tbody tr`, (rows) =>
         rows.map((row) => ({
             data: { ...row.dataset },
-            cells: [...row.cells].map((cell) => cell.textContent),
+            // A cell's own text, without the mark of a tax that exceeds the income.
+            cells: [...row.cells].map((cell) => [...cell.childNodes].filter((node) => node.nodeType === 3).map((node) => node.textContent).join('')),
             marked: row.querySelector('.exceeds') !== null,
         })),
     );
+}
+
+/** The page's address as it stands now (history.replaceState included). */
+export async function addressOf(page) {
+    return page.evaluate(() => location.search);
 }

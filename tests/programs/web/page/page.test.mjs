@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { axeSource, estimate, launch, openPage, tableRows } from './browser.mjs';
+import { addressOf, axeSource, estimate, launch, openPage, tableRows } from './browser.mjs';
 
 // levora-estimate's CSV as records (its fields here hold no comma or quote).
 function records(csv) {
@@ -114,7 +114,7 @@ describe('the page language', () => {
         await typeRevenue(page, '#revenue', '1.234,5');
         assert.match(await page.textContent('#input-message'), /too large/);
         await typeRevenue(page, '#revenue', '150,5');
-        assert.match(page.url(), /revenue=150\.5&/);
+        assert.match(await addressOf(page), /revenue=150\.5&/);
         const expected = records(estimate('--table', '150.5', '0.3', '--format', 'csv'));
         assert.deepEqual((await tableRows(page, 'range-table')).map((row) => row.data.burden), expected.map((row) => row.burden));
         assert.equal((await tableRows(page, 'range-table'))[24].cells[2], `>${Number(expected[24].burden).toLocaleString('de-DE')}`);
@@ -141,7 +141,7 @@ describe('the address', () => {
             ['150.5', '-0.4', '12', '99', '0.9'],
         );
         assert.equal(await page.getAttribute('#tab-compare', 'aria-selected'), 'true');
-        assert.equal(new URL(page.url()).search, query);
+        assert.equal(await addressOf(page), query);
         const expected = records(estimate('--compare', '150.5', '-0.4', '99', '0.9', '--format', 'csv'));
         assert.deepEqual((await tableRows(page, 'compare-table')).map((row) => row.data.taxChange), expected.map((row) => row.tax_change));
         await context.close();
@@ -224,7 +224,7 @@ describe('accessibility', () => {
         assert.equal(await page.isVisible('#elasticity-table'), true);
         await page.keyboard.press('End');
         assert.equal(await page.getAttribute('#tab-compare', 'aria-selected'), 'true');
-        assert.match(page.url(), /view=compare/);
+        assert.match(await addressOf(page), /view=compare/);
         await context.close();
     });
 
