@@ -158,6 +158,12 @@ async function start(): Promise<void> {
     connectInputs(elements, page);
     connectTakeAway(elements, page);
     connectAbout(elements, page);
+    // The charts are drawn for the width they have: a resized window draws them again.
+    let resizing: ReturnType<typeof setTimeout> | undefined;
+    addEventListener('resize', () => {
+        clearTimeout(resizing);
+        resizing = setTimeout(() => page.update(), 150);
+    });
     showView(elements, page, tabs, page.state.view);
     performance.mark('levora-drawn');
     requestAnimationFrame(() => setTimeout(() => performance.mark('levora-painted'), 0));

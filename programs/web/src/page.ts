@@ -31,11 +31,17 @@ interface Shown {
     drawn: Drawn;
 }
 
-/** The charts' width: beside the table where the page is wide, under it where narrow. */
-function chartWidth(viewsWidth: number): number {
+/**
+ * A chart's width: beside its table where the page is wide (the table takes
+ * `tableWidth`), under it where narrow.
+ */
+function chartWidth(viewsWidth: number, tableWidth: number): number {
     const besideTable = 960;
-    return viewsWidth < besideTable ? Math.max(viewsWidth - 40, 240) : Math.min(viewsWidth - 560, 760);
+    return viewsWidth < besideTable ? Math.max(viewsWidth - 40, 240) : Math.min(viewsWidth - tableWidth, 760);
 }
+
+// What each view's table takes beside its chart, its margins included.
+const tableWidths = { ranges: 540, elasticities: 500, compare: 660 } as const;
 
 export class Page {
     readonly state: PageState;
@@ -176,13 +182,13 @@ export class Page {
         const { elements, context, state } = this;
         const revenue = this.reading.revenue;
         const reformRevenue = this.reformReading.revenue;
-        const width = chartWidth(elements.views.clientWidth);
+        const width = (view: keyof typeof tableWidths): number => chartWidth(elements.views.clientWidth, tableWidths[view]);
         const compare = { revenue, elasticity: state.elasticity, reformRevenue, reformElasticity: state.reformElasticity };
         return new Map<View, () => void>([
-            ['ranges', () => this.draw('ranges', `${revenue}|${state.elasticity}|${width}`, () => drawRanges(elements.ranges, context, revenue, state.elasticity, width))],
-            ['elasticities', () => this.draw('elasticities', `${revenue}|${state.range}|${width}`, () => drawElasticities(elements.elasticities, context, revenue, state.range, width))],
+            ['ranges', () => this.draw('ranges', `${revenue}|${state.elasticity}|${width('ranges')}`, () => drawRanges(elements.ranges, context, revenue, state.elasticity, width('ranges')))],
+            ['elasticities', () => this.draw('elasticities', `${revenue}|${state.range}|${width('elasticities')}`, () => drawElasticities(elements.elasticities, context, revenue, state.range, width('elasticities')))],
             ['grid', () => this.draw('grid', `${revenue}`, () => drawGrid(elements.grid, context, revenue))],
-            ['compare', () => this.draw('compare', `${revenue}|${state.elasticity}|${reformRevenue}|${state.reformElasticity}|${width}`, () => drawCompare(elements.compare, context, compare, width))],
+            ['compare', () => this.draw('compare', `${revenue}|${state.elasticity}|${reformRevenue}|${state.reformElasticity}|${width('compare')}`, () => drawCompare(elements.compare, context, compare, width('compare')))],
         ]);
     }
 
