@@ -42,42 +42,71 @@ function headerRow(header: readonly string[]): HTMLTableRowElement {
     return row;
 }
 
-function bodyRow(source: Row, note: string): HTMLTableRowElement {
+function fillCell(element: HTMLTableCellElement, cell: Cell, note: string): void {
+    element.textContent = cell.text;
+    const exceeds = cell.exceeds === true;
+    if (!exceeds) {
+        element.removeAttribute('class');
+        element.removeAttribute('title');
+        return;
+    }
+    element.className = 'exceeds';
+    element.title = note;
+    const mark = document.createElement('span');
+    mark.className = 'exceeds-mark';
+    mark.textContent = ' !';
+    mark.setAttribute('aria-label', note);
+    mark.setAttribute('role', 'img');
+    element.append(mark);
+}
+
+function newRow(width: number): HTMLTableRowElement {
     const row = document.createElement('tr');
+    for (let i = 0; i < width; i += 1) {
+        const cell = document.createElement(i === 0 ? 'th' : 'td');
+        if (i === 0) {
+            (cell as HTMLTableCellElement).scope = 'row';
+        }
+        row.append(cell);
+    }
+    return row;
+}
+
+// Body rows are changed in place where their count and width stay, so that
+// an edit changes texts rather than building the table anew.
+function fillRow(row: HTMLTableRowElement, source: Row, note: string): void {
     for (const [name, value] of Object.entries(source.data ?? {})) {
         row.setAttribute(`data-${name}`, value);
     }
     source.cells.forEach((cell, i) => {
-        const element = document.createElement(i === 0 ? 'th' : 'td');
-        if (i === 0) {
-            (element as HTMLTableCellElement).scope = 'row';
+        const element = row.cells[i];
+        if (element !== undefined) {
+            fillCell(element, cell, note);
         }
-        element.textContent = cell.text;
-        if (cell.exceeds === true) {
-            element.className = 'exceeds';
-            element.title = note;
-            const mark = document.createElement('span');
-            mark.className = 'exceeds-mark';
-            mark.textContent = ' !';
-            mark.setAttribute('aria-label', note);
-            mark.setAttribute('role', 'img');
-            element.append(mark);
-        }
-        row.append(element);
     });
-    return row;
 }
 
 /** Shows `content` in `table`, replacing what it showed; no rows for a view with nothing to show. */
 export function fillTable(table: HTMLTableElement, content: TableContent): void {
-    const caption = document.createElement('caption');
-    caption.textContent = content.caption;
-    const head = document.createElement('thead');
-    head.append(headerRow(content.header));
-    const body = document.createElement('tbody');
+    const width = content.header.length;
+    const body = table.tBodies[0];
+    const reusable = body !== undefined && [...body.rows].every((row) => row.cells.length === width);
+    if (!reusable || table.caption?.textContent !== content.caption || table.tHead?.textContent !== content.header.join('')) {
+        const caption = document.createElement('caption');
+        caption.textContent = content.caption;
+        const head = document.createElement('thead');
+        head.append(headerRow(content.header));
+        table.replaceChildren(caption, head, document.createElement('tbody'));
+    }
+    const rows = table.tBodies[0] as HTMLTableSectionElement;
+    while (rows.rows.length > content.rows.length) {
+        rows.deleteRow(-1);
+    }
+    while (rows.rows.length < content.rows.length) {
+        rows.append(newRow(width));
+    }
     const note = exceedsNote();
-    body.append(...content.rows.map((row) => bodyRow(row, note)));
-    table.replaceChildren(caption, head, body);
+    content.rows.forEach((source, i) => fillRow(rows.rows[i] as HTMLTableRowElement, source, note));
     // The scrolling box around a table is a tab stop, named as its table.
     const box = table.parentElement;
     if (box?.getAttribute('role') === 'region') {
