@@ -17,6 +17,7 @@ clang-tidy's check for it is left out there and done here on the sources.
 
 import argparse
 import concurrent.futures
+import functools
 import json
 import os
 import re
@@ -198,14 +199,34 @@ class UnitFiles:
         return path, database
 
 
+@functools.lru_cache
+def emscripten_flags(compiler):
+    """What emscripten's compiler driver gives clang beyond its compile command
+    (the WebAssembly target, its sysroot and macros), so that clang-tidy reads
+    the web module's sources as they are compiled; none for another compiler.
+    LLVM's back-end options are left out: clang-tidy has no back end."""
+    if Path(compiler).name not in ("em++", "emcc"):
+        return ()
+    flags = iter(shlex.split(subprocess.run([compiler, "--cflags"], capture_output=True, text=True,
+                                            check=True).stdout))
+    kept = []
+    for flag in flags:
+        if flag == "-mllvm":
+            next(flags, None)
+        else:
+            kept.append(flag)
+    return tuple(kept)
+
+
 def findings(output):
     lines = [line for line in output.splitlines() if not SUMMARY_LINE.match(line)]
     text = "\n".join(lines)
     return text if re.search(r"(warning|error):", text) else ""
 
 
-def tidy(database_dir, path, checks, cwd):
+def tidy(database_dir, path, checks, cwd, compiler):
     arguments = ["clang-tidy", "--quiet", "-p", str(database_dir)]
+    arguments += [f"--extra-arg-before={flag}" for flag in emscripten_flags(compiler)]
     if checks:
         arguments.append("--checks=" + ",".join(checks))
     result = subprocess.run([*arguments, str(path)], capture_output=True, text=True, cwd=cwd)
@@ -218,9 +239,9 @@ def tidy(database_dir, path, checks, cwd):
 def check_unit(root, unit, files):
     """The findings in the unit's files, each as clang-tidy gives them for the file alone."""
     if len(unit.members) == 1:
-        return tidy(unit.build, root / unit.members[0], unit.skip, root)
+        return tidy(unit.build, root / unit.members[0], unit.skip, root, unit.others[0])
     path, database = files.write(unit)
-    report = tidy(database, path, [*unit.skip, "-bugprone-suspicious-include"], root)
+    report = tidy(database, path, [*unit.skip, "-bugprone-suspicious-include"], root, unit.others[0])
     if not report:
         return ""
     # Files read together can clash (two files' own helpers of one name), and

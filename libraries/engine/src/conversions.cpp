@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/conversions.h"
 
+#include "levora/number_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -167,7 +169,7 @@ std::optional<double> toDouble(bool negative, const Mantissa& mantissa, std::int
 
     double value = 0.0;
     const char* const end = normalized.data() + normalized.size();
-    const auto [ptr, error] = std::from_chars(normalized.data(), end, value);
+    const auto [ptr, error] = chars::readGeneral(normalized.data(), end, value);
     if (error == std::errc::result_out_of_range) {
         // Out of range either way: too large fails, too small reads as zero.
         if (*order + exponent > 0) {
@@ -303,8 +305,8 @@ std::string numberToText(double value, const NumberFormat& format) {
         return {buffer.data(), whole.ptr};
     }
     constexpr int significantDigits = 15;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
+    const auto result =
+        chars::writeGeneral(buffer.data(), buffer.data() + buffer.size(), value, significantDigits);
     std::string text(buffer.data(), result.ptr);
     if (const auto e = text.find('e'); e != std::string::npos) {
         text[e] = 'E';
@@ -325,8 +327,7 @@ std::optional<std::string> Format(double value, std::string_view pattern, const 
     // The longest fixed-point text of a double: 309 whole digits, a sign, a
     // point and the decimals.
     std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, *decimals);
+    const auto result = chars::writeFixed(buffer.data(), buffer.data() + buffer.size(), value, *decimals);
     if (result.ec != std::errc{}) {
         return std::nullopt;
     }

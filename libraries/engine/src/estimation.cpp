@@ -3,6 +3,7 @@
 
 #include "estimation_steps.h"
 #include "hppm.h"
+#include "levora/algorithms.h"
 #include "model_data.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::string_view boundPrefix(BurdenBound bound) {
 bool allFinite(const EstimationNumbers& n) {
     const auto values = {
         n.ScaledRevenue, n.TaxBurden, n.TaxRate, n.ElasticitySum, n.AverageTaxRate, n.g, n.d, n.G, n.D};
-    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+    return ranges::all_of(values, [](double value) { return std::isfinite(value); });
 }
 
 } // namespace

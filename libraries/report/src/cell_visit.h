@@ -6,6 +6,7 @@
 // puts a row out without allocating for its cells.
 
 #include "levora/model_tables.h"
+#include "levora/number_chars.h"
 #include "levora/report/cells.h"
 
 #include <array>
@@ -31,7 +32,7 @@ public:
         const bool whole = std::fabs(value) < wholeDigitsBelow && std::trunc(value) == value &&
                            (value != 0 || !std::signbit(value));
         const auto result = whole ? std::to_chars(buffer_.data(), end, static_cast<int>(value))
-                                  : std::to_chars(buffer_.data(), end, value);
+                                  : chars::writeShortest(buffer_.data(), end, value);
         length_ = static_cast<std::size_t>(result.ptr - buffer_.data());
     }
     explicit ShortestText(long long value) {

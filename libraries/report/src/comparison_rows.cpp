@@ -3,6 +3,7 @@
 
 #include "comparison_cell_visit.h"
 #include "levora/model_tables.h"
+#include "levora/number_chars.h"
 
 #include <array>
 #include <charconv>
@@ -48,8 +49,7 @@ std::string padded(const std::string& text, std::size_t width) {
 
 std::string fixed(double value, int decimals) {
     std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    const auto result = chars::writeFixed(buffer.data(), buffer.data() + buffer.size(), value, decimals);
     return {buffer.data(), result.ptr};
 }
 

@@ -2,6 +2,7 @@
 #include "levora/report/script_inputs.h"
 
 #include "levora/model_tables.h"
+#include "levora/number_chars.h"
 
 #include <charconv>
 #include <optional>
@@ -68,8 +69,7 @@ Choice elasticityChoice(std::string_view text) {
         digits.remove_prefix(1);
     }
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    const auto [end, error] = chars::readFixed(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc{} || end != digits.data() + digits.size()) {
         return {Choice::Kind::Unknown, 0};
     }

@@ -2,7 +2,9 @@
 #include "text_table.h"
 
 #include "cell_visit.h"
+#include "levora/algorithms.h"
 #include "levora/model_tables.h"
+#include "levora/number_chars.h"
 #include "levora/report/utf8.h"
 
 #include <algorithm>
@@ -68,7 +70,7 @@ std::string oneLine(std::string_view text) {
     std::string line(text);
     constexpr unsigned char firstPrintable = 0x20;
     constexpr unsigned char deleteCharacter = 0x7F;
-    std::ranges::replace_if(
+    ranges::replace_if(
         line,
         [](char c) {
             const auto byte = static_cast<unsigned char>(c);
@@ -141,8 +143,7 @@ private:
 std::string twoDecimals(double value) {
     std::array<char, 48> buffer{};
     constexpr int decimals = 2;
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    const auto result = chars::writeFixed(buffer.data(), buffer.data() + buffer.size(), value, decimals);
     return {buffer.data(), result.ptr};
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "levora/report/utf8.h"
 
+#include "levora/algorithms.h"
+
 #include <algorithm>
 #include <array>
 
@@ -95,7 +97,8 @@ constexpr std::array<CodeRange, 7> zeroWidthRanges = {{
 
 template <std::size_t N>
 bool within(const std::array<CodeRange, N>& ranges, char32_t code) {
-    return std::ranges::any_of(ranges, [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
+    return levora::ranges::any_of(ranges,
+                                  [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
 }
 
 char32_t codePoint(std::string_view sequence) {

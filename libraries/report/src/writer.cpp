@@ -3,6 +3,7 @@
 
 #include "cell_visit.h"
 #include "comparison_cell_visit.h"
+#include "levora/algorithms.h"
 #include "levora/report/comparison_rows.h"
 #include "levora/report/utf8.h"
 #include "text_table.h"
@@ -38,7 +39,7 @@ std::vector<std::string_view> writtenNames(const DocumentInfo& info) {
 }
 
 bool needsQuotes(std::string_view field) {
-    return std::ranges::any_of(field, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    return ranges::any_of(field, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 void appendCsvField(std::string& out, std::string_view field) {
