@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's WebAssembly module behind one typed interface, created once.
+// Every function takes and returns texts in Levora's fixed notation, as
+// levora-estimate reads and writes them; the page never re-renders a number
+// the module wrote.
+
+export type View = 'ranges' | 'elasticities' | 'grid' | 'compare';
+export type DocumentFormat = 'text' | 'csv' | 'tsv' | 'json' | 'jsonl';
+export type Verdict = 'ok' | 'not_a_number' | 'zero' | 'too_large';
+export type Move = 'more' | 'less' | 'same';
+
+export interface RevenueReading {
+    readonly verdict: Verdict;
+    /** The rounded revenue in fixed notation, or null when rejected. */
+    readonly revenue: string | null;
+    /** The largest accepted magnitude, fixed notation. */
+    readonly largest: string;
+}
+
+export interface RangeRun {
+    readonly first: number;
+    readonly last: number;
+    readonly move: Move;
+}
+
+/** The functions the module exports (embind), as the module's build defines them. */
+interface RawModule {
+    readRevenue(text: string, decimalSeparator: string, groupSeparator: string): string;
+    tableDocument(revenue: string, elasticity: string, format: DocumentFormat): string;
+    byElasticityDocument(revenue: string, range: string, format: DocumentFormat): string;
+    gridDocument(revenue: string, format: DocumentFormat): string;
+    compareDocument(
+        revenue: string,
+        elasticity: string,
+        reformRevenue: string,
+        reformElasticity: string,
+        format: DocumentFormat,
+    ): string;
+    whoPays(revenue: string, elasticity: string, reformRevenue: string, reformElasticity: string): string;
+    command(
+        view: View,
+        revenue: string,
+        elasticity: string,
+        range: string,
+        reformRevenue: string,
+        reformElasticity: string,
+        decimalSeparator: string,
+        groupSeparator: string,
+    ): string;
+    elasticityNames(): string;
+    rangeNames(): string;
+    version(): string;
+}
+
+/** The module's functions with their JSON answers read. */
+export interface Levora {
+    readRevenue(text: string, decimalSeparator: string, groupSeparator: string): RevenueReading;
+    tableDocument(revenue: string, elasticity: string, format: DocumentFormat): string;
+    byElasticityDocument(revenue: string, range: string, format: DocumentFormat): string;
+    gridDocument(revenue: string, format: DocumentFormat): string;
+    compareDocument(
+        revenue: string,
+        elasticity: string,
+        reformRevenue: string,
+        reformElasticity: string,
+        format: DocumentFormat,
+    ): string;
+    whoPays(revenue: string, elasticity: string, reformRevenue: string, reformElasticity: string): RangeRun[];
+    /** The levora-estimate command of a view, the revenues as typed with these separators. */
+    command(scenario: TypedScenario, decimalSeparator: string, groupSeparator: string): string;
+    readonly elasticityNames: readonly string[];
+    readonly rangeNames: readonly string[];
+    readonly version: string;
+}
+
+export interface TypedScenario {
+    readonly view: View;
+    readonly revenue: string;
+    readonly elasticity: string;
+    readonly range: string;
+    readonly reformRevenue: string;
+    readonly reformElasticity: string;
+}
+
+type Factory = () => Promise<RawModule>;
+
+function wrap(raw: RawModule): Levora {
+    return {
+        readRevenue: (text, decimal, group) => JSON.parse(raw.readRevenue(text, decimal, group)) as RevenueReading,
+        tableDocument: (r, e, f) => raw.tableDocument(r, e, f),
+        byElasticityDocument: (r, p, f) => raw.byElasticityDocument(r, p, f),
+        gridDocument: (r, f) => raw.gridDocument(r, f),
+        compareDocument: (r, e, r2, e2, f) => raw.compareDocument(r, e, r2, e2, f),
+        whoPays: (r, e, r2, e2) => JSON.parse(raw.whoPays(r, e, r2, e2)) as RangeRun[],
+        command: (s, decimal, group) =>
+            raw.command(s.view, s.revenue, s.elasticity, s.range, s.reformRevenue, s.reformElasticity, decimal, group),
+        elasticityNames: JSON.parse(raw.elasticityNames()) as string[],
+        rangeNames: JSON.parse(raw.rangeNames()) as string[],
+        version: raw.version(),
+    };
+}
+
+/**
+ * Creates the module that the page's build placed before this script
+ * (`createLevora`); rejects where WebAssembly is missing or fails to start.
+ */
+export async function createModule(): Promise<Levora> {
+    if (typeof WebAssembly !== 'object') {
+        throw new Error('WebAssembly is unavailable');
+    }
+    const factory = (globalThis as { createLevora?: Factory }).createLevora;
+    if (typeof factory !== 'function') {
+        throw new Error('the module is missing');
+    }
+    return wrap(await factory());
+}

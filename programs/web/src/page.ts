@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's state, in one place and in the address, and every view drawn
+// from it. An edit redraws only the views its input drives: each view keeps
+// the key of the inputs it was drawn for.
+
+import { addressMessage, addressOf, readAddress, type Scenario } from './address';
+import { elasticityText } from './cells';
+import type { Context } from './context';
+import type { Elements } from './elements';
+import { currentLanguage, tr } from './i18n';
+import type { Levora, RevenueReading, View } from './levora';
+import { Notation } from './numbers';
+import { readTyped, verdictText } from './readings';
+import type { CopyTable } from './table';
+import { drawCompare } from './views/compare';
+import { drawElasticities } from './views/elasticities';
+import { drawGrid } from './views/grid';
+import { drawRanges, type Drawn } from './views/ranges';
+
+export interface PageState {
+    revenueText: string;
+    elasticity: string;
+    range: string;
+    view: View;
+    reformRevenueText: string;
+    reformElasticity: string;
+}
+
+interface Shown {
+    key: string;
+    drawn: Drawn;
+}
+
+export class Page {
+    readonly state: PageState;
+    private context: Context;
+    private readonly shown = new Map<View, Shown>();
+    private reading: RevenueReading;
+    private reformReading: RevenueReading;
+
+    constructor(
+        readonly levora: Levora,
+        readonly elements: Elements,
+        locale: string,
+        search: string,
+    ) {
+        this.context = { levora, notation: new Notation(locale) };
+        const address = readAddress(search, levora);
+        const notation = this.context.notation;
+        this.state = {
+            revenueText: notation.typed(address.scenario.revenue),
+            elasticity: address.scenario.elasticity,
+            range: address.scenario.range,
+            view: address.scenario.view,
+            reformRevenueText: notation.typed(address.scenario.reformRevenue),
+            reformElasticity: address.scenario.reformElasticity,
+        };
+        this.elements.addressMessage.textContent = addressMessage(address.problems);
+        this.reading = readTyped(levora, notation, this.state.revenueText);
+        this.reformReading = readTyped(levora, notation, this.state.reformRevenueText);
+    }
+
+    get notation(): Notation {
+        return this.context.notation;
+    }
+
+    /** A new notation (the page's language changed): typed revenues follow it, every view is drawn again. */
+    setLocale(locale: string): void {
+        const before = this.context.notation;
+        const retyped = (typed: string, reading: RevenueReading): string =>
+            reading.revenue === null ? typed : next.typed(reading.revenue);
+        const next = new Notation(locale);
+        if (next.locale !== before.locale) {
+            this.state.revenueText = retyped(this.state.revenueText, this.reading);
+            this.state.reformRevenueText = retyped(this.state.reformRevenueText, this.reformReading);
+        }
+        this.context = { levora: this.levora, notation: next };
+        this.shown.clear();
+    }
+
+    /** Reads both revenues again and draws what changed. */
+    update(): void {
+        this.reading = readTyped(this.levora, this.notation, this.state.revenueText);
+        this.reformReading = readTyped(this.levora, this.notation, this.state.reformRevenueText);
+        this.showMessages();
+        this.drawViews();
+        history.replaceState(null, '', addressOf(this.scenario()));
+    }
+
+    /** The scenario as the address and Copy as command give it. */
+    scenario(): Scenario {
+        return {
+            revenue: this.reading.revenue ?? this.state.revenueText,
+            elasticity: this.state.elasticity,
+            range: this.state.range,
+            view: this.state.view,
+            reformRevenue: this.reformReading.revenue ?? this.state.reformRevenueText,
+            reformElasticity: this.state.reformElasticity,
+        };
+    }
+
+    /** The shown view's table as Copy gives it; null where the view shows nothing. */
+    copyTable(): CopyTable | null {
+        return this.shown.get(this.state.view)?.drawn.copy ?? null;
+    }
+
+    chart(): SVGSVGElement | null {
+        return this.shown.get(this.state.view)?.drawn.svg ?? null;
+    }
+
+    revenues(): { revenue: string | null; reformRevenue: string | null } {
+        return { revenue: this.reading.revenue, reformRevenue: this.reformReading.revenue };
+    }
+
+    private showMessages(): void {
+        const { elements, notation } = this;
+        const accepted = this.reading.revenue;
+        elements.inputMessage.textContent = verdictText(this.reading, this.state.revenueText, notation);
+        elements.revenueUsed.textContent = accepted === null ? '' : tr('Revenue used: %1', notation.typed(accepted));
+        elements.compareMessage.textContent = this.compareMessage();
+    }
+
+    private compareMessage(): string {
+        const a = verdictText(this.reading, this.state.revenueText, this.notation);
+        const b = verdictText(this.reformReading, this.state.reformRevenueText, this.notation);
+        if (a !== '') {
+            return tr('Baseline A: %1', a);
+        }
+        return b === '' ? '' : tr('Reform B: %1', b);
+    }
+
+    private draw(view: View, key: string, drawView: () => Drawn): void {
+        const fullKey = `${currentLanguage()}|${this.notation.locale}|${key}`;
+        if (this.shown.get(view)?.key !== fullKey) {
+            this.shown.set(view, { key: fullKey, drawn: drawView() });
+        }
+    }
+
+    private drawViews(): void {
+        const { elements, context, state } = this;
+        const revenue = this.reading.revenue;
+        const reformRevenue = this.reformReading.revenue;
+        const width = Math.min(elements.views.clientWidth, 720);
+        this.draw('ranges', `${revenue}|${state.elasticity}|${width}`, () =>
+            drawRanges(elements.ranges, context, revenue, state.elasticity, width),
+        );
+        this.draw('elasticities', `${revenue}|${state.range}|${width}`, () =>
+            drawElasticities(elements.elasticities, context, revenue, state.range, width),
+        );
+        this.draw('grid', `${revenue}`, () => drawGrid(elements.grid, context, revenue));
+        const compare = { revenue, elasticity: state.elasticity, reformRevenue, reformElasticity: state.reformElasticity };
+        this.draw('compare', `${revenue}|${state.elasticity}|${reformRevenue}|${state.reformElasticity}|${width}`, () =>
+            drawCompare(elements.compare, context, compare, width),
+        );
+    }
+
+    /** The choices of the three lists, their texts in the page's notation. */
+    fillLists(): void {
+        const { elements, levora, notation } = this;
+        const fill = (select: HTMLSelectElement, values: readonly string[], text: (value: string, i: number) => string, chosen: string): void => {
+            select.replaceChildren(
+                ...values.map((value, i) => {
+                    const option = document.createElement('option');
+                    option.value = value;
+                    option.textContent = text(value, i);
+                    return option;
+                }),
+            );
+            select.value = chosen;
+        };
+        const elasticity = (value: string): string => elasticityText(value, notation);
+        fill(elements.elasticity, levora.elasticityNames, elasticity, this.state.elasticity);
+        fill(elements.reformElasticity, levora.elasticityNames, elasticity, this.state.reformElasticity);
+        const ranges = levora.rangeNames.map((_, i) => String(i + 1));
+        fill(elements.range, ranges, (_, i) => `${i + 1}: ${(levora.rangeNames[i] ?? '').trim()}`, this.state.range);
+    }
+}
