@@ -9,11 +9,12 @@
 import { writeLines, type Frame } from './frame';
 import { gap, wrapText } from './layout';
 
-/// A value the keys read: where its ring goes in the drawing, and its text.
+/// A value the keys read: where its ring goes in the drawing, and its text,
+/// worded only when read.
 export interface Reading {
     readonly x: number;
     readonly y: number;
-    readonly text: string;
+    readonly say: () => string;
 }
 
 const ringRadius = 7;
@@ -46,8 +47,9 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         position = next;
         ring.attr('cx', reading.x).attr('cy', reading.y).attr('visibility', 'visible');
         node.dataset['reading'] = String(next);
-        show(reading.text);
-        announce(reading.text);
+        const text = reading.say();
+        show(text);
+        announce(text);
     };
     const stop = (): void => {
         if (position < 0) {
