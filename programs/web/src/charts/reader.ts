@@ -3,7 +3,8 @@
 // Reading a chart with the keys, as Levora Distribution's charts read: the
 // chart takes the focus, the arrow keys (Home, End) move through its values
 // one by one, a ring marks the value, the caption shows its text and a live
-// region announces it; Escape or leaving the chart ends the reading. Which
+// region announces it; Escape or leaving the chart ends the reading. The
+// pointer shows the value nearest to it the same way, without a word. Which
 // values there are, where they stand and what they say is the chart's to tell.
 
 import { writeLines, type Frame } from './frame';
@@ -39,7 +40,7 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
     const show = (text: string): void => {
         writeLines(caption, wrapText(text, captionWidth, frame.captionLines));
     };
-    const read = (next: number): void => {
+    const read = (next: number, aloud: boolean): void => {
         const reading = readings[next];
         if (reading === undefined) {
             return;
@@ -49,7 +50,9 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         node.dataset['reading'] = String(next);
         const text = reading.say();
         show(text);
-        announce(text);
+        if (aloud) {
+            announce(text);
+        }
     };
     const stop = (): void => {
         if (position < 0) {
@@ -66,17 +69,17 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         switch (event.key) {
             case 'ArrowRight':
             case 'ArrowDown':
-                read(Math.min(position + 1, last));
+                read(Math.min(position + 1, last), true);
                 break;
             case 'ArrowLeft':
             case 'ArrowUp':
-                read(Math.max(position - 1, 0));
+                read(Math.max(position - 1, 0), true);
                 break;
             case 'Home':
-                read(0);
+                read(0, true);
                 break;
             case 'End':
-                read(last);
+                read(last, true);
                 break;
             case 'Escape':
                 stop();
@@ -87,7 +90,33 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         event.preventDefault();
     });
     svg.on('blur', stop);
+    svg.on('pointermove', (event: PointerEvent) => {
+        const toDrawing = node.getScreenCTM()?.inverse();
+        if (toDrawing !== undefined) {
+            const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(toDrawing);
+            read(nearest(readings, at.x, at.y), false);
+        }
+    });
+    svg.on('pointerleave', () => {
+        if (document.activeElement !== node) {
+            stop();
+        }
+    });
     stoppers.set(node, stop);
+}
+
+/// The position of the reading nearest to x, y: of those nearest across
+/// (a bar's, or the points at one elasticity), the nearest up or down.
+function nearest(readings: readonly Reading[], x: number, y: number): number {
+    const across = Math.min(...readings.map((reading) => Math.abs(reading.x - x)));
+    let best = -1;
+    readings.forEach((reading, i) => {
+        const inColumn = Math.abs(Math.abs(reading.x - x) - across) < 0.5;
+        if (inColumn && (best < 0 || Math.abs(reading.y - y) < Math.abs((readings[best]?.y ?? 0) - y))) {
+            best = i;
+        }
+    });
+    return best;
 }
 
 /// Announces the text through one visually hidden live region, made when the

@@ -156,6 +156,9 @@ test('the arrow keys read the values one by one and Escape ends the reading', as
     }
     await page.keyboard.press('Escape');
     assert.equal(await caption(), 'Tax rate by income range at revenue 100');
+    await page.hover('#compare .bars rect >> nth=-1');
+    assert.equal(await page.$eval('#compare .caption', (c) => c.textContent), 'range 25: 25 %', 'the pointer shows');
+    assert.equal((await said()).replace(/,/g, ''), 'range 1 (500 won): 9.8 %', 'but does not announce');
     await page.focus('#elasticity svg');
     await page.keyboard.press('End');
     assert.equal(await said(), 'burden at 0.9: 1,140');
