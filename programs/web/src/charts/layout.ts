@@ -12,9 +12,9 @@ export const lineHeight = 16;
 export const gap = 6;
 export const tickSize = 5;
 
-export const defaultWidth = 640;
+const defaultWidth = 640;
 /// The narrowest drawing laid out: narrower boxes scale it down.
-export const narrowestWidth = 280;
+const narrowestWidth = 280;
 
 /// An estimate of the width of `text` at `size` in a sans-serif font, on the
 /// wide side (as wide as the widest common sans-serif fonts): wide (CJK)

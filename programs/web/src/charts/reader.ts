@@ -122,7 +122,7 @@ function nearest(readings: readonly Reading[], x: number, y: number): number {
 /// Announces the text through one visually hidden live region, made when the
 /// page first needs it and shared by every chart, so that a chart drawn anew
 /// never takes a reading's announcement away with it.
-export function announce(text: string): void {
+function announce(text: string): void {
     const region = liveRegion();
     // The same text twice is announced twice only if the region changes between.
     region.textContent = '';
