@@ -128,7 +128,8 @@ test('gains are solid above the zero line, losses hatched below it, empty ranges
         assert.equal(bar.fill !== null && /^url\(#.+-hatch\)$/.test(bar.fill), loss, `range ${bar.range} hatched only if a loss`);
         assert.ok(Math.abs((loss ? bar.top : bar.top + bar.height) - zeroY) < 1e-3, `range ${bar.range} starts at zero`);
     }
-    const hatch = await page.$eval('#compare .bars rect.loss', (r) => r.ownerSVGElement.querySelector(r.getAttribute('fill').slice(4, -1))?.localName);
+    const hatch = await page.$eval('#compare .bars rect.loss',
+        (r) => r.ownerSVGElement.querySelector(r.getAttribute('fill').slice(4, -1))?.localName);
     assert.equal(hatch, 'pattern');
 });
 
@@ -137,7 +138,8 @@ test('the text alternatives name the extremes', async () => {
     assert.deepEqual(descs, [
         'From 5 % at 9,500 won to 14.6 % at 16,500 won; average 10 %. Arrow keys read the values.',
         'From -45 % at 19,500 won to 25 % at 68,500 won. Arrow keys read the values.',
-        'progressivity from -7,200 (-0.9) to 7,200 (0.9); redistribution from -1,087 (-0.9) to 1,073 (0.9); burden from 900 (0.3) to 1,380 (-0.9) Arrow keys read the values.',
+        'progressivity from -7,200 (-0.9) to 7,200 (0.9); redistribution from -1,087 (-0.9) to 1,073 (0.9); '
+            + 'burden from 900 (0.3) to 1,380 (-0.9) Arrow keys read the values.',
     ]);
 });
 
@@ -146,7 +148,9 @@ test('the arrow keys read the values one by one and Escape ends the reading', as
     const caption = () => page.$eval('#range .caption', (c) => c.textContent);
     await page.focus('#range svg');
     const steps = [
-        ['ArrowRight', 'range 1 (500 won): 9.8 %'], ['ArrowRight', 'range 2 (1500 won): 12.6 %'], ['ArrowLeft', 'range 1 (500 won): 9.8 %'],
+        ['ArrowRight', 'range 1 (500 won): 9.8 %'],
+        ['ArrowRight', 'range 2 (1500 won): 12.6 %'],
+        ['ArrowLeft', 'range 1 (500 won): 9.8 %'],
         ['End', 'Average: 10 %'], ['Home', 'range 1 (500 won): 9.8 %'],
     ];
     for (const [key, expected] of steps) {
@@ -168,8 +172,9 @@ test('narrow charts thin their income labels, never overlapping, yet keep the fi
     let previous = 0;
     for (const width of [1600, 640, 320]) {
         await page.evaluate(([w, d]) => window.draw('range', d, w), [width, data.range]);
-        const labels = await page.$$eval('#range .position-axis text', (ts) => ts.map((t) => ({ text: t.textContent, ...t.getBBox(), x: t.getBoundingClientRect().x, w: t.getBoundingClientRect().width })));
-        labels.slice(1).forEach((label, i) => assert.ok(labels[i].x + labels[i].w < label.x, `${width} px: ${label.text} clear of its left neighbour`));
+        const labels = await page.$$eval('#range .position-axis text',
+            (ts) => ts.map((t) => ({ text: t.textContent, left: t.getBoundingClientRect().left, right: t.getBoundingClientRect().right })));
+        labels.slice(1).forEach((label, i) => assert.ok(labels[i].right < label.left, `${width} px: ${label.text} kept apart`));
         assert.deepEqual([labels[0].text, labels.at(-1).text], ['500', '68,500']);
         assert.ok(width === 1600 ? labels.length === 25 : labels.length < previous, `${width} px: ${labels.length} labels`);
         previous = labels.length;
@@ -179,7 +184,8 @@ test('narrow charts thin their income labels, never overlapping, yet keep the fi
 
 test('no accessibility violation', async () => {
     await page.addScriptTag({ content: axe });
-    const violations = await page.evaluate(async () => (await window.axe.run()).violations.map((v) => `${v.id}: ${v.nodes.length}`));
+    const violations = await page.evaluate(async () =>
+        (await window.axe.run()).violations.map((v) => `${v.id}: ${v.nodes.length}`));
     assert.deepEqual(violations, []);
 });
 
@@ -188,9 +194,11 @@ test('an exported chart is an SVG document with its colours written in', async (
         const text = levoraCharts.exportSvg(document.querySelector('#compare svg'));
         const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
         const fills = [...doc.querySelectorAll('.bars rect')].map((r) => r.getAttribute('fill'));
-        return { error: doc.querySelector('parsererror') !== null, ns: doc.documentElement.namespaceURI, fills: [...new Set(fills)] };
+        const shown = [...document.querySelectorAll('#compare .bars rect')].map((r) => getComputedStyle(r).fill);
+        return { error: doc.querySelector('parsererror') !== null, ns: doc.documentElement.namespaceURI, fills, shown };
     });
-    assert.deepEqual(result.fills.map((f) => f.replace(/\d+-hatch/, 'N-hatch')).sort(), ['rgb(31, 95, 168)', 'url("#levora-compare-chart-N-hatch")']);
+    assert.deepEqual(result.fills, result.shown);
+    assert.ok(result.fills.some((f) => f.startsWith('rgb(')) && result.fills.some((f) => /^url\("#.*-hatch"\)$/.test(f)));
     assert.deepEqual([result.error, result.ns], [false, 'http://www.w3.org/2000/svg']);
 });
 
@@ -201,11 +209,12 @@ test('photographs', { skip: !process.env.LEVORA_CHART_SHOTS }, async () => {
         const context = await open(scale);
         const shot = await context.newPage();
         await shot.setContent(await page.content());
-        await shot.evaluate((d) => Object.entries(d).forEach(([kind, value]) => window.draw(kind, value, 640)), data);
+        await shot.evaluate((d) => Object.entries(d).forEach(([k, value]) => window.draw(k, value, 640)), data);
         for (const scheme of ['light', 'dark']) {
             await shot.emulateMedia({ colorScheme: scheme });
             for (const kind of Object.keys(data)) {
-                await shot.locator(`#${kind} svg`).screenshot({ path: join(folder, `${kind}-${scheme}-${scale}x.png`) });
+                const path = join(folder, `${kind}-${scheme}-${scale}x.png`);
+                await shot.locator(`#${kind} svg`).screenshot({ path });
             }
         }
         await context.close();
