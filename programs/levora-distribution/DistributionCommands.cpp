@@ -13,7 +13,7 @@
 
 #include "levora/model_tables.h"
 #include "levora/report/comparison_rows.h"
-#include "levora/report/distribution_rows.h"
+#include "levora/report/requests.h"
 #include "levora/report/writer.h"
 #include "levora/toolkit/number_format.h"
 
@@ -70,11 +70,10 @@ DistributionWindow::SaveChoice askWithFileDialog(QWidget* parent, const QString&
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-// The rows and document inputs of a view, as levora-estimate gives them for
-// the same request. The revenue is the rounded one, in Levora's fixed
-// notation in the inputs as in the rows' revenue input: the text the user
-// typed is in the user's locale ("100,5"), which levora-estimate would not
-// read back.
+// The rows and document inputs of a view: those of the same levora-estimate
+// request. The revenue is the rounded one, in Levora's fixed notation in the
+// inputs as in the rows' revenue input: the text the user typed is in the
+// user's locale ("100,5"), which levora-estimate would not read back.
 struct TableFile {
     std::vector<report::ResultRow> rows;
     report::DocumentInfo info;
@@ -82,36 +81,17 @@ struct TableFile {
 
 std::optional<TableFile> tableFile(int view, double R, int e, int p) {
     const std::string revenue = numberToText(R, FileNumberFormat);
-    TableFile file;
-    file.info.inputs.emplace_back("revenue", revenue);
-    switch (view) {
-    case 0: {
-        const auto ranges = distribution(R, e, FileNumberFormat);
-        if (!ranges) {
-            return std::nullopt;
-        }
-        file.rows = report::distributionRows(revenue, R, *ranges);
-        file.info.inputs.emplace_back("elasticity", ElasticityName(e));
-        return file;
+    report::Request request{report::RequestKind::Grid, {revenue}};
+    if (view == 0) {
+        request = {report::RequestKind::Table, {revenue, std::string(ElasticityName(e))}};
+    } else if (view == 1) {
+        request = {report::RequestKind::ByElasticity, {revenue, std::to_string(p + 1)}};
     }
-    case 1: {
-        const auto profile = byElasticity(R, p, FileNumberFormat);
-        if (!profile) {
-            return std::nullopt;
-        }
-        file.rows = report::profileRows(revenue, R, *profile);
-        file.info.inputs.emplace_back("range", std::to_string(p + 1));
-        return file;
+    TableFile file{report::requestRows(request), report::requestInfo(request)};
+    if (file.rows.empty() || file.rows.front().status != report::Status::Ok) {
+        return std::nullopt;
     }
-    default: {
-        const auto all = grid(R, FileNumberFormat);
-        if (!all) {
-            return std::nullopt;
-        }
-        file.rows = report::gridRows(revenue, R, *all);
-        return file;
-    }
-    }
+    return file;
 }
 
 QString viewFileName(int view) {

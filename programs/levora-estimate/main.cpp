@@ -120,17 +120,7 @@ int runRequests(const Options& options) {
             status = exitRejected;
         }
     }
-    if (options.mode == Mode::Request && options.format == report::Format::Text) {
-        writeTo(stdout, requestBlock(rows.front()));
-        return status;
-    }
-    const report::ResultWriter writer(options.format, documentInfo(options));
-    std::string out = writer.start();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        writer.append(out, rows[i], i);
-    }
-    out += writer.finish();
-    writeTo(stdout, out);
+    writeTo(stdout, report::requestDocument(options.format, request(options), rows));
     return status;
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 // The requests given on the command line: one case, every range, every
-// elasticity, or the whole grid, each as the rows it prints.
+// elasticity, the whole grid or a comparison, as the report library decides
+// and writes them, and what standard error says about rejected ones.
 
 #include "levora/conversions.h"
 #include "levora/report/comparison_rows.h"
+#include "levora/report/requests.h"
 #include "levora/report/result_row.h"
 #include "levora/report/writer.h"
 #include "options.h"
@@ -15,6 +17,12 @@
 
 namespace levora::cli {
 
+using report::compareRows;
+using report::requestBlock;
+
+/// The request of a Request, Table, ByElasticity or Grid command.
+[[nodiscard]] report::Request request(const Options& options);
+
 /// The rows of a Request, Table, ByElasticity or Grid command, in the order
 /// they are printed: ranges within elasticities.
 [[nodiscard]] std::vector<report::ResultRow> requestRows(const Options& options);
@@ -22,15 +30,8 @@ namespace levora::cli {
 /// The operands of a Compare command, by name.
 [[nodiscard]] report::ComparisonInputs comparisonInputs(const Options& options);
 
-/// The rows of a Compare command: one a range (25), the comparison's, or
-/// each saying why the comparison was rejected.
-[[nodiscard]] std::vector<report::ComparisonRow> compareRows(const report::ComparisonInputs& given);
-
 /// What the document says it is of: the operands by name.
 [[nodiscard]] report::DocumentInfo documentInfo(const Options& options);
-
-/// The text a person reads for a single request: the window's captions and results.
-[[nodiscard]] std::string requestBlock(const report::ResultRow& row);
 
 /// What standard error says about rejected request rows, once however many
 /// rows there are: why they were rejected (unless the output says it in

@@ -54,6 +54,7 @@ function sharedChinese() {
     const sources = readdirSync(join(here, 'src'), { recursive: true })
         .filter((name) => String(name).endsWith('.ts'))
         .map((name) => readFileSync(join(here, 'src', String(name)), 'utf8'))
+        .concat(readFileSync(join(here, 'index.html'), 'utf8'))
         .join('\n');
     const used = (text) => sources.includes(JSON.stringify(text).slice(1, -1)) || sources.includes(text);
     const chinese = {};
@@ -98,7 +99,8 @@ function styles() {
     } catch {
         // The charts draw unstyled until their style sheet exists.
     }
-    return `${own}\n${chartStyles}`;
+    // The page's own rules come last, so that its colours are the charts' too.
+    return `${chartStyles}\n${own}`;
 }
 
 // A script's text inside <script>: "</script" would end the element early.

@@ -93,8 +93,10 @@ void appendDelimited(std::string& out, std::span<const std::string_view> fields,
     out += '\n';
 }
 
-// A JSON string. Bytes that are not UTF-8 become U+FFFD, so that the
-// document stays valid whatever the input held.
+} // namespace
+
+// Bytes that are not UTF-8 become U+FFFD, so that the document stays valid
+// whatever the input held.
 void appendJsonString(std::string& out, std::string_view text) {
     static constexpr std::string_view hex = "0123456789abcdef";
     out += '"';
@@ -127,6 +129,8 @@ void appendJsonString(std::string& out, std::string_view text) {
     }
     out += '"';
 }
+
+namespace {
 
 template <class Row>
 void appendJsonObject(std::string& out, const Row& row, const DocumentInfo& info) {

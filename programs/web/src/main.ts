@@ -125,6 +125,9 @@ function connectAbout(elements: Elements, page: Page): void {
     elements.aboutButton.addEventListener('click', () => {
         fillAbout(elements.aboutBody, { levora: page.levora, notation: page.notation });
         elements.about.showModal();
+        // The notice is read from its start, not from the Close button at its end.
+        elements.aboutBody.scrollTop = 0;
+        elements.aboutBody.focus();
     });
 }
 

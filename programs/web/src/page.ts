@@ -31,12 +31,20 @@ interface Shown {
     drawn: Drawn;
 }
 
+/** The charts' width: beside the table where the page is wide, under it where narrow. */
+function chartWidth(viewsWidth: number): number {
+    const besideTable = 960;
+    return viewsWidth < besideTable ? Math.max(viewsWidth - 40, 240) : Math.min(viewsWidth - 560, 760);
+}
+
 export class Page {
     readonly state: PageState;
     private context: Context;
     private readonly shown = new Map<View, Shown>();
     private reading: RevenueReading;
     private reformReading: RevenueReading;
+    private pending: (() => void)[] = [];
+    private timer: ReturnType<typeof setTimeout> | undefined;
 
     constructor(
         readonly levora: Levora,
@@ -136,22 +144,46 @@ export class Page {
         }
     }
 
+    /**
+     * Draws the shown view at once and the others in the tasks after the next
+     * paint, one a task, so that an edit paints within a frame; the views
+     * region is aria-busy until every view is up to date. A view shown
+     * before its turn is drawn as it is shown (update draws the shown view).
+     */
     private drawViews(): void {
+        const jobs = this.drawJobs();
+        jobs.get(this.state.view)?.();
+        this.pending = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
+        this.elements.views.setAttribute('aria-busy', String(this.pending.length > 0));
+        this.scheduleNext();
+    }
+
+    private scheduleNext(): void {
+        if (this.timer !== undefined || this.pending.length === 0) {
+            return;
+        }
+        this.timer = setTimeout(() => {
+            this.timer = undefined;
+            this.pending.shift()?.();
+            if (this.pending.length === 0) {
+                this.elements.views.setAttribute('aria-busy', 'false');
+            }
+            this.scheduleNext();
+        }, 0);
+    }
+
+    private drawJobs(): Map<View, () => void> {
         const { elements, context, state } = this;
         const revenue = this.reading.revenue;
         const reformRevenue = this.reformReading.revenue;
-        const width = Math.min(elements.views.clientWidth, 720);
-        this.draw('ranges', `${revenue}|${state.elasticity}|${width}`, () =>
-            drawRanges(elements.ranges, context, revenue, state.elasticity, width),
-        );
-        this.draw('elasticities', `${revenue}|${state.range}|${width}`, () =>
-            drawElasticities(elements.elasticities, context, revenue, state.range, width),
-        );
-        this.draw('grid', `${revenue}`, () => drawGrid(elements.grid, context, revenue));
+        const width = chartWidth(elements.views.clientWidth);
         const compare = { revenue, elasticity: state.elasticity, reformRevenue, reformElasticity: state.reformElasticity };
-        this.draw('compare', `${revenue}|${state.elasticity}|${reformRevenue}|${state.reformElasticity}|${width}`, () =>
-            drawCompare(elements.compare, context, compare, width),
-        );
+        return new Map<View, () => void>([
+            ['ranges', () => this.draw('ranges', `${revenue}|${state.elasticity}|${width}`, () => drawRanges(elements.ranges, context, revenue, state.elasticity, width))],
+            ['elasticities', () => this.draw('elasticities', `${revenue}|${state.range}|${width}`, () => drawElasticities(elements.elasticities, context, revenue, state.range, width))],
+            ['grid', () => this.draw('grid', `${revenue}`, () => drawGrid(elements.grid, context, revenue))],
+            ['compare', () => this.draw('compare', `${revenue}|${state.elasticity}|${reformRevenue}|${state.reformElasticity}|${width}`, () => drawCompare(elements.compare, context, compare, width))],
+        ]);
     }
 
     /** The choices of the three lists, their texts in the page's notation. */

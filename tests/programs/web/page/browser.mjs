@@ -78,9 +78,14 @@ export async function openPage(browser, { query = '', locale = 'en-US', colorSch
     return { context, page, refused };
 }
 
-/** The body rows of a table as lists of their data-* attributes and cell texts. */
+/** The body rows of a table, once every view is up to date, as their data-* attributes and cell texts. */
 export async function tableRows(page, id) {
+    await page.waitForSelector('#views[aria-busy="false"]', { state: 'attached' });
     return page.$$eval(`#${id} tbody tr`, (rows) =>
-        rows.map((row) => ({ data: { ...row.dataset }, cells: [...row.cells].map((cell) => cell.textContent) })),
+        rows.map((row) => ({
+            data: { ...row.dataset },
+            cells: [...row.cells].map((cell) => cell.textContent),
+            marked: row.querySelector('.exceeds') !== null,
+        })),
     );
 }

@@ -39,6 +39,8 @@ describe('the views against levora-estimate', () => {
                 rows.map((row) => row.data),
                 expected.map((row) => ({ range: row.range, burden: row.burden, bound: row.bound, taxRate: row.tax_rate })),
             );
+            assert.deepEqual(rows.map((row) => row.marked), expected.map((row) => row.tax_exceeds_income === 'TRUE'));
+            assert.equal(await page.isVisible('#tax-exceeds-message'), expected.some((row) => row.tax_exceeds_income === 'TRUE'));
             assert.equal(await page.textContent('#input-message'), '');
             assert.deepEqual(refused, []);
             await context.close();
@@ -205,6 +207,7 @@ describe('accessibility', () => {
         for (const view of ['ranges', 'elasticities', 'grid', 'compare']) {
             test(`axe finds no violation in ${view}, ${colorScheme}`, async () => {
                 const { page, context } = await openPage(browser, { query: `?view=${view}`, colorScheme });
+                await tableRows(page, 'range-table');
                 await page.addScriptTag({ content: axeSource() });
                 const result = await page.evaluate(() => window.axe.run(document));
                 assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);

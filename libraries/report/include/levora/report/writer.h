@@ -46,6 +46,9 @@ struct ComparisonRow;
 inline constexpr std::string_view ModelName = "Levora";
 [[nodiscard]] std::string_view modelVersion();
 
+/// Appends the text to `out` as one JSON string, quoted and escaped.
+void appendJsonString(std::string& out, std::string_view text);
+
 class ResultWriter {
 public:
     ResultWriter(Format format, DocumentInfo info);
