@@ -209,11 +209,14 @@ test('photographs', { skip: !process.env.LEVORA_CHART_SHOTS }, async () => {
         const context = await open(scale);
         const shot = await context.newPage();
         await shot.setContent(await page.content());
-        await shot.evaluate((d) => Object.entries(d).forEach(([k, value]) => window.draw(k, value, 640)), data);
-        for (const scheme of ['light', 'dark']) {
+        for (const [scheme, width] of [['light', 640], ['dark', 640], ['light', 320], ['dark', 320]]) {
             await shot.emulateMedia({ colorScheme: scheme });
+            await shot.evaluate(([d, w]) => Object.entries(d).forEach(([k, value]) => {
+                document.getElementById(k).style.width = `${w}px`;
+                window.draw(k, value, w);
+            }), [data, width]);
             for (const kind of Object.keys(data)) {
-                const path = join(folder, `${kind}-${scheme}-${scale}x.png`);
+                const path = join(folder, `${kind}-${scheme}-${width}px-${scale}x.png`);
                 await shot.locator(`#${kind} svg`).screenshot({ path });
             }
         }
