@@ -80,7 +80,7 @@ export function compareChart(
         readings.push({
             x: x + bands.bandwidth() / 2,
             y: end,
-            text: text.bar(rangeWords(bar, writers), writers.significant(change)),
+            say: () => text.bar(rangeWords(bar, writers), writers.significant(change)),
         });
     }
     if (data.bars.length > 0) {

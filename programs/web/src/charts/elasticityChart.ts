@@ -7,10 +7,10 @@
 // own at the left, which keeps the plots wide on a phone. The lines differ
 // by marker and dash as well as by colour.
 
-import { line } from 'd3-shape';
+import { line, symbol, symbolCircle, symbolDiamond, symbolSquare, type SymbolType } from 'd3-shape';
 
 import { drawPositionAxis, drawValueAxis, positionAxisHeight, positionBands, valueAxisWidth } from './axes';
-import { createFrame, lineSample, type Box, type Frame, type Group } from './frame';
+import { createFrame, lineSample, type Box, type Frame } from './frame';
 import { drawingSize, gap, lineHeight, valueAxis, type ValueAxis } from './layout';
 import { numberWriters, type NumberWriters } from './numbers';
 import { makeReadable, type Reading } from './reader';
@@ -35,27 +35,17 @@ const measures: Readonly<Record<Series, (point: ElasticityPoint) => number>> = {
 
 // Steps that divide 18 label -0.9, 0 and 0.9.
 const elasticityLabelSteps = [1, 3, 9];
-const markerSize = 3.5;
 /// The upper panel's share of the height both panels have.
 const upperShare = 0.55;
 
-/// Draws a point's marker and returns it, for its value to be written on it.
-type Marker = (group: Group, x: number, y: number) => { attr(name: string, value: number): unknown };
-
-const markers: Readonly<Record<Series, Marker>> = {
-    progressivity: (group, x, y) => group.append('circle').attr('cx', x).attr('cy', y).attr('r', markerSize),
-    redistribution: (group, x, y) =>
-        group
-            .append('rect')
-            .attr('x', x - markerSize)
-            .attr('y', y - markerSize)
-            .attr('width', 2 * markerSize)
-            .attr('height', 2 * markerSize),
-    burden: (group, x, y) => {
-        const r = markerSize + 1;
-        return group.append('path').attr('d', `M${x},${y - r}L${x + r},${y}L${x},${y + r}L${x - r},${y}Z`);
-    },
+// Each line's points are marked by a shape of its own, in square pixels.
+const markerShapes: Readonly<Record<Series, SymbolType>> = {
+    progressivity: symbolCircle,
+    redistribution: symbolSquare,
+    burden: symbolDiamond,
 };
+const markerArea = 48;
+const markerBox = 14;
 
 export function elasticityChart(
     data: ElasticityChartData,
@@ -70,19 +60,20 @@ export function elasticityChart(
         describe(data, text, writers),
         allSeries.map((series) => ({
             label: text.legend[series],
-            sample: lineSample(`${series}-line`, (g, x, y) => {
-                markers[series](g.append('g').attr('class', `${series}-point`), x, y);
-            }),
+            sample: lineSample(`${series}-line`, (id) => markerId(id, series)),
         })),
         drawingSize(size?.width, size?.height, true),
     );
+    defineMarkers(frame);
     const shown = data.points.length > 0;
     const body = frame.body;
     const axisHeight = positionAxisHeight(false);
-    const plotsHeight = body.height - 2 * axisHeight - lineHeight - 2 * gap;
+    // Between the panels, room for the upper panel's labels and the lower's highest tick.
+    const between = axisHeight + lineHeight;
+    const plotsHeight = body.height - axisHeight - between - lineHeight;
     const upperHeight = Math.round(plotsHeight * upperShare);
     const upperTop = body.top;
-    const lowerTop = upperTop + upperHeight + axisHeight + 2 * gap;
+    const lowerTop = upperTop + upperHeight + between;
     const hppm = [...data.points.map(measures.progressivity), ...data.points.map(measures.redistribution)];
     const burdens = data.points.map(measures.burden);
     const upperAxis = valueAxis(Math.min(0, ...hppm), Math.max(0, ...hppm), upperTop + upperHeight, upperTop);
@@ -109,13 +100,13 @@ export function elasticityChart(
     for (const series of allSeries) {
         const scale = series === 'burden' ? lowerAxis.scale : upperAxis.scale;
         const points = data.points.map((point, i): [number, number] => [x(i), scale(measures[series](point))]);
-        drawSeries(frame, series, points, data.points);
+        drawSeries(frame, series, points);
         points.forEach(([px, py], i) => {
             const point = data.points[i];
             if (point !== undefined) {
-                const value = writers.whole(measures[series](point));
-                const said = text.point(series, elasticities[i] ?? '', value, point.bound);
-                readings.push({ x: px, y: py, text: said });
+                const value = measures[series](point);
+                const say = () => text.point(series, elasticities[i] ?? '', writers.whole(value), point.bound);
+                readings.push({ x: px, y: py, say });
             }
         });
     }
@@ -123,25 +114,40 @@ export function elasticityChart(
     return frame.svg.node() as SVGSVGElement;
 }
 
-function drawSeries(
-    frame: Frame,
-    series: Series,
-    points: readonly [number, number][],
-    data: readonly ElasticityPoint[],
-): void {
+function markerId(frameId: string, series: Series): string {
+    return `${frameId}-${series}-marker`;
+}
+
+/// Defines each line's marker once, for its path to set at every point: a
+/// few elements where a shape for each point would be 57.
+function defineMarkers(frame: Frame): void {
+    const defs = frame.svg.select('defs');
+    for (const series of allSeries) {
+        defs.append('marker')
+            .attr('id', markerId(frame.id, series))
+            .attr('markerUnits', 'userSpaceOnUse')
+            .attr('viewBox', `${-markerBox / 2} ${-markerBox / 2} ${markerBox} ${markerBox}`)
+            .attr('markerWidth', markerBox)
+            .attr('markerHeight', markerBox)
+            .append('path')
+            .attr('class', `${series}-point`)
+            .attr('d', symbol(markerShapes[series], markerArea)());
+    }
+}
+
+function drawSeries(frame: Frame, series: Series, points: readonly [number, number][]): void {
     if (points.length === 0) {
         return;
     }
+    const marker = `url(#${markerId(frame.id, series)})`;
     frame.svg
         .append('path')
         .attr('class', `${series}-line`)
         .attr('fill', 'none')
-        .attr('d', line()(points));
-    const group = frame.svg.append('g').attr('class', `${series}-point`);
-    data.forEach((point, i) => {
-        const [px, py] = points[i] ?? [0, 0];
-        markers[series](group, px, py).attr('data-value', measures[series](point));
-    });
+        .attr('d', line()(points))
+        .attr('marker-start', marker)
+        .attr('marker-mid', marker)
+        .attr('marker-end', marker);
 }
 
 function describe(data: ElasticityChartData, text: ElasticityChartText, writers: NumberWriters): string {

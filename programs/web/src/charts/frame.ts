@@ -137,18 +137,20 @@ export function barSample(className: string): (sample: Group) => void {
     };
 }
 
+/// A line across the sample, with the marker of the given id in its middle.
 export function lineSample(
     className: string,
-    marker?: (g: Group, x: number, y: number) => void,
-): (sample: Group) => void {
-    return (sample) => {
-        sample
-            .append('line')
+    markerId?: (frameId: string) => string,
+): (sample: Group, frameId: string) => void {
+    return (sample, frameId) => {
+        const y = sampleHeight / 2;
+        const line = sample
+            .append('polyline')
             .attr('class', className)
-            .attr('x1', 0)
-            .attr('x2', sampleWidth)
-            .attr('y1', sampleHeight / 2)
-            .attr('y2', sampleHeight / 2);
-        marker?.(sample, sampleWidth / 2, sampleHeight / 2);
+            .attr('fill', 'none')
+            .attr('points', `0,${y} ${sampleWidth / 2},${y} ${sampleWidth},${y}`);
+        if (markerId !== undefined) {
+            line.attr('marker-mid', `url(#${markerId(frameId)})`);
+        }
     };
 }

@@ -12,25 +12,28 @@ export const lineHeight = 16;
 export const gap = 6;
 export const tickSize = 5;
 
-export const defaultWidth = 640;
+const defaultWidth = 640;
 /// The narrowest drawing laid out: narrower boxes scale it down.
-export const narrowestWidth = 280;
+const narrowestWidth = 280;
 
 /// An estimate of the width of `text` at `size` in a sans-serif font, on the
-/// wide side: wide (CJK) characters take a whole em, digits and capitals
-/// about 0.6 em, small letters 0.52, spaces and punctuation 0.3.
+/// wide side (as wide as the widest common sans-serif fonts): wide (CJK)
+/// characters a whole em, capitals 0.68, digits 0.64, small letters 0.58,
+/// spaces and punctuation 0.34.
 export function textWidth(text: string, size = fontSize): number {
     let ems = 0;
     for (const character of text) {
         const code = character.codePointAt(0) ?? 0;
         if (code >= 0x1100 && isWide(code)) {
             ems += 1;
-        } else if (/[\p{Lu}\p{Nd}%]/u.test(character)) {
-            ems += 0.6;
-        } else if (/\p{L}/u.test(character)) {
-            ems += 0.52;
+        } else if (character >= 'A' && character <= 'Z') {
+            ems += 0.68;
+        } else if ((character >= '0' && character <= '9') || character === '%') {
+            ems += 0.64;
+        } else if (character.toLowerCase() !== character.toUpperCase()) {
+            ems += 0.58;
         } else {
-            ems += 0.3;
+            ems += 0.34;
         }
     }
     return ems * size;

@@ -34,7 +34,7 @@ export function numberWriters(format: ChartFormat): NumberWriters {
 }
 
 /// The decimals that show `significantDigits` of the value, within 0..maxDecimals.
-export function significantDecimals(value: number): number {
+function significantDecimals(value: number): number {
     const magnitude = Math.abs(value);
     if (!(magnitude > 0) || !Number.isFinite(magnitude)) {
         return 0;
@@ -44,7 +44,7 @@ export function significantDecimals(value: number): number {
 }
 
 /// The decimals a tick step of 1, 2 or 5 times a power of ten needs.
-export function stepDecimals(step: number): number {
+function stepDecimals(step: number): number {
     if (!(step > 0) || !Number.isFinite(step)) {
         return 0;
     }

@@ -51,7 +51,8 @@ export function rangeChart(
             .attr('y2', y)
             .attr('data-value', data.averageTaxRate);
         // The average is read last, where its line crosses the middle range.
-        readings.push({ x: plot.left + plot.width / 2, y, text: text.average(writers.significant(average)) });
+        const say = () => text.average(writers.significant(average));
+        readings.push({ x: plot.left + plot.width / 2, y, say });
     }
     makeReadable(frame, readings);
     return frame.svg.node() as SVGSVGElement;
@@ -85,7 +86,7 @@ function drawBars(
         readings.push({
             x: x + bands.bandwidth() / 2,
             y: top,
-            text: text.bar(rangeWords(bar, writers), writers.significant(rate)),
+            say: () => text.bar(rangeWords(bar, writers), writers.significant(rate)),
         });
     });
     return readings;

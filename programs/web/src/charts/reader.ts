@@ -3,17 +3,19 @@
 // Reading a chart with the keys, as Levora Distribution's charts read: the
 // chart takes the focus, the arrow keys (Home, End) move through its values
 // one by one, a ring marks the value, the caption shows its text and a live
-// region announces it; Escape or leaving the chart ends the reading. Which
+// region announces it; Escape or leaving the chart ends the reading. The
+// pointer shows the value nearest to it the same way, without a word. Which
 // values there are, where they stand and what they say is the chart's to tell.
 
 import { writeLines, type Frame } from './frame';
 import { gap, wrapText } from './layout';
 
-/// A value the keys read: where its ring goes in the drawing, and its text.
+/// A value the keys read: where its ring goes in the drawing, and its text,
+/// worded only when read.
 export interface Reading {
     readonly x: number;
     readonly y: number;
-    readonly text: string;
+    readonly say: () => string;
 }
 
 const ringRadius = 7;
@@ -38,7 +40,7 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
     const show = (text: string): void => {
         writeLines(caption, wrapText(text, captionWidth, frame.captionLines));
     };
-    const read = (next: number): void => {
+    const read = (next: number, aloud: boolean): void => {
         const reading = readings[next];
         if (reading === undefined) {
             return;
@@ -46,8 +48,11 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         position = next;
         ring.attr('cx', reading.x).attr('cy', reading.y).attr('visibility', 'visible');
         node.dataset['reading'] = String(next);
-        show(reading.text);
-        announce(reading.text);
+        const text = reading.say();
+        show(text);
+        if (aloud) {
+            announce(text);
+        }
     };
     const stop = (): void => {
         if (position < 0) {
@@ -64,17 +69,17 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         switch (event.key) {
             case 'ArrowRight':
             case 'ArrowDown':
-                read(Math.min(position + 1, last));
+                read(Math.min(position + 1, last), true);
                 break;
             case 'ArrowLeft':
             case 'ArrowUp':
-                read(Math.max(position - 1, 0));
+                read(Math.max(position - 1, 0), true);
                 break;
             case 'Home':
-                read(0);
+                read(0, true);
                 break;
             case 'End':
-                read(last);
+                read(last, true);
                 break;
             case 'Escape':
                 stop();
@@ -85,13 +90,39 @@ export function makeReadable(frame: Frame, readings: readonly Reading[]): void {
         event.preventDefault();
     });
     svg.on('blur', stop);
+    svg.on('pointermove', (event: PointerEvent) => {
+        const toDrawing = node.getScreenCTM()?.inverse();
+        if (toDrawing !== undefined) {
+            const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(toDrawing);
+            read(nearest(readings, at.x, at.y), false);
+        }
+    });
+    svg.on('pointerleave', () => {
+        if (document.activeElement !== node) {
+            stop();
+        }
+    });
     stoppers.set(node, stop);
+}
+
+/// The position of the reading nearest to x, y: of those nearest across
+/// (a bar's, or the points at one elasticity), the nearest up or down.
+function nearest(readings: readonly Reading[], x: number, y: number): number {
+    const across = Math.min(...readings.map((reading) => Math.abs(reading.x - x)));
+    let best = -1;
+    readings.forEach((reading, i) => {
+        const inColumn = Math.abs(Math.abs(reading.x - x) - across) < 0.5;
+        if (inColumn && (best < 0 || Math.abs(reading.y - y) < Math.abs((readings[best]?.y ?? 0) - y))) {
+            best = i;
+        }
+    });
+    return best;
 }
 
 /// Announces the text through one visually hidden live region, made when the
 /// page first needs it and shared by every chart, so that a chart drawn anew
 /// never takes a reading's announcement away with it.
-export function announce(text: string): void {
+function announce(text: string): void {
     const region = liveRegion();
     // The same text twice is announced twice only if the region changes between.
     region.textContent = '';

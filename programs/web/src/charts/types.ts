@@ -77,7 +77,9 @@ export interface RangeWords {
     readonly income: string;
 }
 
-/// The texts every chart shows.
+/// The texts every chart shows. The text alternative is the chart's
+/// `describe` sentence and `keysHint` joined by a space: each a whole
+/// sentence, its full stop included ("." or "。").
 export interface CommonText {
     /// The chart's name: its `<title>` and accessible name ("Tax rate by income range").
     readonly title: string;
