@@ -4,6 +4,7 @@
 // from an edit (a revenue typed, an elasticity chosen) to every view
 // updated and painted, each the median (min-max) of ROUNDS runs.
 //   node bench/web/page-speed.mjs [ROUNDS]
+import { cpus, loadavg } from 'node:os';
 import { launch, openPage } from '../../tests/programs/web/page/browser.mjs';
 
 const rounds = Number(process.argv[2] ?? 15);
@@ -70,7 +71,8 @@ for (let round = 0; round < rounds; round += 1) {
     await context.close();
 }
 await close();
-console.log(`Levora's web page in headless Chromium, ${rounds} rounds, median (min-max):`);
+const load = loadavg().map((x) => x.toFixed(2)).join(', ');
+console.log(`Levora's web page in headless Chromium, ${rounds} rounds, median (min-max); ${cpus().length} cores, load ${load}:`);
 summary('navigation to the first view painted', figures.start, 150);
 summary('revenue typed to its view painted', figures['revenue shown'], 16);
 summary('revenue typed to every view painted', figures['revenue all'], 16);
