@@ -41,7 +41,7 @@ function chartWidth(viewsWidth: number, tableWidth: number): number {
 }
 
 // What each view's table takes beside its chart, its margins included.
-const tableWidths = { ranges: 540, elasticities: 500, compare: 660 } as const;
+const tableWidths = { ranges: 540, elasticities: 660, compare: 660 } as const;
 
 export class Page {
     readonly state: PageState;
