@@ -108,6 +108,16 @@ describe('rejected revenues empty every view and say why', () => {
     }
 });
 
+test("a rejected B empties Compare alone and says it is B's", async () => {
+    const { page, context } = await openPage(browser, { query: '?view=compare' });
+    await page.fill('#reform-revenue', '0');
+    assert.match(await page.textContent('#compare-message'), /^Reform B: .*zero/);
+    assert.equal((await tableRows(page, 'compare-table')).length, 0);
+    assert.equal(await page.textContent('#who-pays'), '');
+    assert.equal((await tableRows(page, 'range-table')).length, 25);
+    await context.close();
+});
+
 describe('the page language', () => {
     test('German reads "1.234,5" and "150,5" in its notation', async () => {
         const { page, context } = await openPage(browser, { locale: 'de-DE' });
