@@ -62,7 +62,12 @@ const figures = { start: [] };
 for (let round = 0; round < rounds; round += 1) {
     const { page, context } = await openPage(browser);
     await page.waitForFunction(() => performance.getEntriesByName('levora-painted').length > 0);
-    figures.start.push(await page.evaluate(() => performance.getEntriesByName('levora-painted')[0].startTime));
+    const marks = await page.evaluate(() =>
+        Object.fromEntries(['levora-start', 'levora-module', 'levora-painted'].map((name) => [name, performance.getEntriesByName(name)[0].startTime])),
+    );
+    figures.start.push(marks['levora-painted']);
+    (figures.script ??= []).push(marks['levora-start']);
+    (figures.module ??= []).push(marks['levora-module'] - marks['levora-start']);
     for (const [name, edit] of Object.entries(edits)) {
         const { shown, all } = await measure(page, edit(round));
         (figures[`${name} shown`] ??= []).push(shown);
@@ -74,6 +79,9 @@ await close();
 const load = loadavg().map((x) => x.toFixed(2)).join(', ');
 console.log(`Levora's web page in headless Chromium, ${rounds} rounds, median (min-max); ${cpus().length} cores, load ${load}:`);
 summary('navigation to the first view painted', figures.start, 150);
+console.log('  of which:');
+summary("  navigation to the page's script run", figures.script, '-');
+summary('  the module created', figures.module, '-');
 summary('revenue typed to its view painted', figures['revenue shown'], 16);
 summary('revenue typed to every view painted', figures['revenue all'], 16);
 summary('elasticity chosen to its view painted', figures['elasticity shown'], 16);

@@ -144,6 +144,7 @@ async function start(): Promise<void> {
     let levora;
     try {
         levora = await createModule();
+        performance.mark('levora-module');
     } catch {
         elements.unavailable.textContent = tr(
             'This page needs WebAssembly, which this browser does not offer or could not start. Levora computes every number in the page itself: please open it in a current browser, or use Levora on the desktop or levora-estimate.',

@@ -8,14 +8,27 @@ export interface Separators {
     readonly group: string;
 }
 
+// Making a number format is costly (the browser loads the locale's data):
+// each is made once for its locale and options.
+const formats = new Map<string, Intl.NumberFormat>();
+
+function numberFormat(locale: string, options: Intl.NumberFormatOptions): Intl.NumberFormat {
+    const key = `${locale}|${JSON.stringify(options)}`;
+    let format = formats.get(key);
+    if (format === undefined) {
+        format = new Intl.NumberFormat(locale, options);
+        formats.set(key, format);
+    }
+    return format;
+}
+
 export class Notation {
     readonly locale: string;
     readonly separators: Separators;
     readonly whole: Intl.NumberFormat;
-    private readonly fixed = new Map<number, Intl.NumberFormat>();
 
     constructor(locale: string) {
-        this.whole = new Intl.NumberFormat(locale, { maximumFractionDigits: 0 });
+        this.whole = numberFormat(locale, { maximumFractionDigits: 0 });
         this.locale = this.whole.resolvedOptions().locale;
         this.separators = separatorsOf(this.locale);
     }
@@ -27,20 +40,12 @@ export class Notation {
 
     /** A number with exactly `decimals` decimals ("4.51"). */
     decimals(value: number, decimals: number): string {
-        let format = this.fixed.get(decimals);
-        if (format === undefined) {
-            format = new Intl.NumberFormat(this.locale, {
-                minimumFractionDigits: decimals,
-                maximumFractionDigits: decimals,
-            });
-            this.fixed.set(decimals, format);
-        }
-        return format.format(value);
+        return numberFormat(this.locale, { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
     }
 
     /** A number with the digits its shortest text needs ("0.3", "-0.4", "100.5"). */
     shortest(value: number): string {
-        return new Intl.NumberFormat(this.locale, { maximumFractionDigits: 20 }).format(value);
+        return numberFormat(this.locale, { maximumFractionDigits: 20 }).format(value);
     }
 
     /** A number for a spreadsheet in this locale: all its digits, no grouping, no exponent. */
@@ -59,7 +64,7 @@ export class Notation {
 
 /** The decimal and group separators of a locale, as Intl writes its numbers. */
 export function separatorsOf(locale: string): Separators {
-    const parts = new Intl.NumberFormat(locale, { useGrouping: true }).formatToParts(1234567.5);
+    const parts = numberFormat(locale, { useGrouping: true }).formatToParts(1234567.5);
     return {
         decimal: parts.find((part) => part.type === 'decimal')?.value ?? '.',
         group: parts.find((part) => part.type === 'group')?.value ?? '',

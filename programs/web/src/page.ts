@@ -51,6 +51,7 @@ export class Page {
     private reformReading: RevenueReading;
     private pending: (() => void)[] = [];
     private timer: ReturnType<typeof setTimeout> | undefined;
+    private frame = 0;
 
     constructor(
         readonly levora: Levora,
@@ -80,14 +81,14 @@ export class Page {
 
     /** A new notation (the page's language changed): typed revenues follow it, every view is drawn again. */
     setLocale(locale: string): void {
-        const before = this.context.notation;
+        const next = new Notation(locale);
+        if (next.locale === this.notation.locale) {
+            return;
+        }
         const retyped = (typed: string, reading: RevenueReading): string =>
             reading.revenue === null ? typed : next.typed(reading.revenue);
-        const next = new Notation(locale);
-        if (next.locale !== before.locale) {
-            this.state.revenueText = retyped(this.state.revenueText, this.reading);
-            this.state.reformRevenueText = retyped(this.state.reformRevenueText, this.reformReading);
-        }
+        this.state.revenueText = retyped(this.state.revenueText, this.reading);
+        this.state.reformRevenueText = retyped(this.state.reformRevenueText, this.reformReading);
         this.context = { levora: this.levora, notation: next };
         this.shown.clear();
     }
@@ -152,7 +153,7 @@ export class Page {
 
     /**
      * Draws the shown view at once and the others in the tasks after the next
-     * paint, one a task, so that an edit paints within a frame; the views
+     * frame, one a task, so that an edit paints within a frame; the views
      * region is aria-busy until every view is up to date. A view shown
      * before its turn is drawn as it is shown (update draws the shown view).
      */
@@ -161,7 +162,16 @@ export class Page {
         jobs.get(this.state.view)?.();
         this.pending = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
         this.elements.views.setAttribute('aria-busy', String(this.pending.length > 0));
-        this.scheduleNext();
+        // The others wait for the frame that shows the view in sight.
+        clearTimeout(this.timer);
+        this.timer = undefined;
+        cancelAnimationFrame(this.frame);
+        this.frame = requestAnimationFrame(() => {
+            this.timer = setTimeout(() => {
+                this.timer = undefined;
+                this.scheduleNext();
+            }, 0);
+        });
     }
 
     private scheduleNext(): void {
