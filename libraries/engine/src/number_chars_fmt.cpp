@@ -138,12 +138,14 @@ std::size_t countDigits(std::string_view text, std::size_t from, bool& nonZero) 
 }
 
 // What from_chars reads of a text: the length of the number it begins with (0
-// for none), whether that names infinity or NaN, and whether its digits are
-// other than zero (a number too small for a double is then out of range).
+// for none), whether that names infinity or NaN, whether its digits are other
+// than zero (a number too small for a double is then out of range), and
+// whether it has a minus (which some strtod drop from a NaN).
 struct Scan {
     std::size_t length = 0;
     bool nonFinite = false;
     bool nonZero = false;
+    bool negative = false;
 };
 
 // The length of a NaN's "(chars)" part where it is well-formed, else 0.
@@ -158,13 +160,14 @@ std::size_t nanPayloadLength(std::string_view text) {
 
 Scan scanNumber(std::string_view text, bool withExponent) {
     Scan scan;
-    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    scan.negative = text.starts_with('-');
+    const std::size_t sign = scan.negative ? 1 : 0;
     const std::string_view unsignedText = text.substr(sign);
     if (startsWithWord(unsignedText, "inf")) {
-        return {sign + (startsWithWord(unsignedText, "infinity") ? 8 : 3), true, false};
+        return {sign + (startsWithWord(unsignedText, "infinity") ? 8 : 3), true, false, scan.negative};
     }
     if (startsWithWord(unsignedText, "nan")) {
-        return {sign + 3 + nanPayloadLength(unsignedText.substr(3)), true, false};
+        return {sign + 3 + nanPayloadLength(unsignedText.substr(3)), true, false, scan.negative};
     }
     std::size_t at = sign + countDigits(text, sign, scan.nonZero);
     const bool wholeDigits = at > sign;
@@ -210,7 +213,7 @@ std::from_chars_result readNumber(const char* first, const char* last, double& v
     if (!scan.nonFinite && (std::isinf(result) || (result == 0 && scan.nonZero))) {
         return {end, std::errc::result_out_of_range};
     }
-    value = result;
+    value = scan.nonFinite ? std::copysign(result, scan.negative ? -1.0 : 1.0) : result;
     return {end, std::errc{}};
 }
 
