@@ -256,7 +256,7 @@ std::to_chars_result writeGeneral(char* first, char* last, double value, int pre
     }
     // printf's "%.0g" shows one significant digit.
     const int digits = precision < 0 ? defaultPrecision : std::max(precision, 1);
-    fmt::memory_buffer text;
+    Text text;
     fmt::format_to(std::back_inserter(text), "{:.{}g}", value, digits);
     return copied({text.data(), text.size()}, first, last);
 }
@@ -265,7 +265,7 @@ std::to_chars_result writeFixed(char* first, char* last, double value, int decim
     if (!std::isfinite(value)) {
         return copied(nonFiniteText(value), first, last);
     }
-    fmt::memory_buffer text;
+    Text text;
     fmt::format_to(std::back_inserter(text), "{:.{}f}", value, decimals < 0 ? defaultPrecision : decimals);
     return copied({text.data(), text.size()}, first, last);
 }
