@@ -11,6 +11,7 @@
 #include "charts/RangeChart.h"
 
 #include "levora/model_tables.h"
+#include "levora/report/requests.h"
 #include "levora/toolkit/number_format.h"
 
 #include <QComboBox>
@@ -28,14 +29,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace levora::distribution_ui {
 
 namespace {
 
-// The largest revenue the request accepts, at the four decimals it rounds to.
-double largestRevenue() { return std::floor(RevenueLimit * 10000) / 10000; }
+using report::largestRevenue;
 
 QString userNumber(double value) { return QString::fromUtf8(numberToText(value, toolkit::userNumberFormat())); }
 

@@ -8,8 +8,8 @@
 #include "TableCells.h"
 
 #include "levora/distribution.h"
-#include "levora/estimation_request.h"
 #include "levora/model_tables.h"
+#include "levora/report/requests.h"
 #include "levora/toolkit/number_format.h"
 
 #include <QFontMetrics>
@@ -46,7 +46,7 @@ QString shapeOf(QString text) {
 // decimals with its smallness: the largest and the smallest accepted revenue,
 // of either sign, give the longest texts.
 std::vector<DistributionGrid> extremeGrids() {
-    const double largest = std::floor(RevenueLimit * 10000) / 10000;
+    const double largest = report::largestRevenue();
     constexpr double smallest = 0.0001;
     std::vector<DistributionGrid> grids;
     for (const double R : {largest, -largest, smallest, -smallest}) {
@@ -184,7 +184,7 @@ TableTexts widestTableTexts() {
     texts.elasticities[ElasticityTableModel::RedistributionColumn] = hppmTexts;
     texts.elasticities[ElasticityTableModel::BurdenColumn] = burdenTexts;
     texts.grid.assign(ElasticityCount, burdenTexts);
-    const double largest = std::floor(RevenueLimit * 10000) / 10000;
+    const double largest = report::largestRevenue();
     texts.compare = compareTexts({largest, -largest, 0.0001, -0.0001});
     // The grid names its rows by range in its vertical header, which sizes itself.
     return texts;

@@ -46,9 +46,14 @@ std::string_view nonFiniteText(double value) {
 // trailing zeros (none for zero), and the decimal exponent of the first.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::array<char, 24> digits{};
+    std::size_t count = 0;
     int exponent = 0;
+
+    [[nodiscard]] std::string_view view() const { return {digits.data(), count}; }
 };
+
+using Text = fmt::memory_buffer;
 
 // Takes the digits out of {fmt}'s own layout of them: "0.0005",
 // "1000000000000000", "1.2345678901234568e+17".
@@ -67,37 +72,52 @@ Decimal shortestDecimal(double value) {
         std::from_chars(text.data() + digits, text.data() + text.size(), exponent);
         text = text.substr(0, e);
     }
-    const std::size_t wholeCount = std::min(text.find('.'), text.size());
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c != '.'; });
-    const auto firstDigit = digits.find_first_not_of('0');
-    if (firstDigit == std::string::npos) {
-        return decimal;
+    const auto wholeCount = static_cast<int>(std::min(text.find('.'), text.size()));
+    int leadingZeros = 0;
+    for (const char c : text) {
+        if (c == '.') {
+            continue;
+        }
+        if (decimal.count == 0 && c == '0') {
+            ++leadingZeros;
+        } else {
+            decimal.digits.at(decimal.count++) = c;
+        }
     }
-    decimal.digits = digits.substr(firstDigit, digits.find_last_not_of('0') + 1 - firstDigit);
-    decimal.exponent = exponent + static_cast<int>(wholeCount) - 1 - static_cast<int>(firstDigit);
+    while (decimal.count > 0 && decimal.digits.at(decimal.count - 1) == '0') {
+        --decimal.count;
+    }
+    decimal.exponent = exponent + wholeCount - 1 - leadingZeros;
     return decimal;
 }
 
 // "1.25e-07", "5e+15": one digit before the point, an exponent of at least two digits.
-std::string scientific(const Decimal& decimal) {
-    std::string text(decimal.digits, 0, 1);
-    if (decimal.digits.size() > 1) {
-        text += '.';
-        text.append(decimal.digits, 1);
+void appendScientific(Text& text, const Decimal& decimal) {
+    const std::string_view digits = decimal.view();
+    text.push_back(digits.front());
+    if (digits.size() > 1) {
+        text.push_back('.');
+        text.append(digits.substr(1));
     }
     fmt::format_to(std::back_inserter(text), "e{}{:02}", decimal.exponent < 0 ? '-' : '+',
                    std::abs(decimal.exponent));
-    return text;
 }
 
 // "0.000125", "12.5": the digits with a point among or before them.
-std::string fixedFraction(const Decimal& decimal) {
+void appendFixedFraction(Text& text, const Decimal& decimal) {
+    const std::string_view digits = decimal.view();
     if (decimal.exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
+        text.append(std::string_view("0."));
+        for (int zero = 1; zero < -decimal.exponent; ++zero) {
+            text.push_back('0');
+        }
+        text.append(digits);
+        return;
     }
     const auto whole = static_cast<std::size_t>(decimal.exponent) + 1;
-    return decimal.digits.substr(0, whole) + '.' + decimal.digits.substr(whole);
+    text.append(digits.substr(0, whole));
+    text.push_back('.');
+    text.append(digits.substr(whole));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -118,12 +138,14 @@ std::size_t countDigits(std::string_view text, std::size_t from, bool& nonZero) 
 }
 
 // What from_chars reads of a text: the length of the number it begins with (0
-// for none), whether that names infinity or NaN, and whether its digits are
-// other than zero (a number too small for a double is then out of range).
+// for none), whether that names infinity or NaN, whether its digits are other
+// than zero (a number too small for a double is then out of range), and
+// whether it has a minus (which some strtod drop from a NaN).
 struct Scan {
     std::size_t length = 0;
     bool nonFinite = false;
     bool nonZero = false;
+    bool negative = false;
 };
 
 // The length of a NaN's "(chars)" part where it is well-formed, else 0.
@@ -138,13 +160,14 @@ std::size_t nanPayloadLength(std::string_view text) {
 
 Scan scanNumber(std::string_view text, bool withExponent) {
     Scan scan;
-    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    scan.negative = text.starts_with('-');
+    const std::size_t sign = scan.negative ? 1 : 0;
     const std::string_view unsignedText = text.substr(sign);
     if (startsWithWord(unsignedText, "inf")) {
-        return {sign + (startsWithWord(unsignedText, "infinity") ? 8 : 3), true, false};
+        return {sign + (startsWithWord(unsignedText, "infinity") ? 8 : 3), true, false, scan.negative};
     }
     if (startsWithWord(unsignedText, "nan")) {
-        return {sign + 3 + nanPayloadLength(unsignedText.substr(3)), true, false};
+        return {sign + 3 + nanPayloadLength(unsignedText.substr(3)), true, false, scan.negative};
     }
     std::size_t at = sign + countDigits(text, sign, scan.nonZero);
     const bool wholeDigits = at > sign;
@@ -190,7 +213,7 @@ std::from_chars_result readNumber(const char* first, const char* last, double& v
     if (!scan.nonFinite && (std::isinf(result) || (result == 0 && scan.nonZero))) {
         return {end, std::errc::result_out_of_range};
     }
-    value = result;
+    value = scan.nonFinite ? std::copysign(result, scan.negative ? -1.0 : 1.0) : result;
     return {end, std::errc{}};
 }
 
@@ -201,22 +224,30 @@ std::to_chars_result writeShortest(char* first, char* last, double value) {
         return copied(nonFiniteText(value), first, last);
     }
     const Decimal decimal = shortestDecimal(value);
-    if (decimal.digits.empty()) {
+    if (decimal.count == 0) {
         return copied(decimal.negative ? "-0" : "0", first, last);
     }
     // The standard takes the shorter of fixed and scientific notation, fixed
     // on a tie; a whole number in fixed notation is written exactly (its own
     // digits are as short as the shortest ones padded with zeros, and closer).
-    const auto count = static_cast<int>(decimal.digits.size());
+    // Where the exponent has three digits, fixed notation is far longer.
+    const auto count = static_cast<int>(decimal.count);
     const int e = decimal.exponent;
-    const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + (std::abs(e) >= 100 ? 3 : 2);
+    const int scientificLength = count + (count > 1 ? 1 : 0) + 4;
     const int fixedLength = e >= count - 1 ? e + 1 : (e >= 0 ? count + 1 : count + 1 - e);
     if (fixedLength <= scientificLength && e >= count - 1) {
         return writeFixed(first, last, value, 0);
     }
-    const std::string text = (decimal.negative ? "-" : "") +
-                             (fixedLength <= scientificLength ? fixedFraction(decimal) : scientific(decimal));
-    return copied(text, first, last);
+    Text text;
+    if (decimal.negative) {
+        text.push_back('-');
+    }
+    if (fixedLength <= scientificLength) {
+        appendFixedFraction(text, decimal);
+    } else {
+        appendScientific(text, decimal);
+    }
+    return copied({text.data(), text.size()}, first, last);
 }
 
 std::to_chars_result writeGeneral(char* first, char* last, double value, int precision) {
@@ -225,7 +256,7 @@ std::to_chars_result writeGeneral(char* first, char* last, double value, int pre
     }
     // printf's "%.0g" shows one significant digit.
     const int digits = precision < 0 ? defaultPrecision : std::max(precision, 1);
-    fmt::memory_buffer text;
+    Text text;
     fmt::format_to(std::back_inserter(text), "{:.{}g}", value, digits);
     return copied({text.data(), text.size()}, first, last);
 }
@@ -234,7 +265,7 @@ std::to_chars_result writeFixed(char* first, char* last, double value, int decim
     if (!std::isfinite(value)) {
         return copied(nonFiniteText(value), first, last);
     }
-    fmt::memory_buffer text;
+    Text text;
     fmt::format_to(std::back_inserter(text), "{:.{}f}", value, decimals < 0 ? defaultPrecision : decimals);
     return copied({text.data(), text.size()}, first, last);
 }

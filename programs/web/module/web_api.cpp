@@ -155,8 +155,12 @@ std::string command(const std::string& view, const std::string& revenue, const s
     if (!named) {
         return {};
     }
-    const report::CommandScenario scenario{*named,           revenue,       elasticityWord(elasticity),
-                                           rangeWord(range), reformRevenue, elasticityWord(reformElasticity)};
+    const report::CommandScenario scenario{.view = *named,
+                                           .revenue = revenue,
+                                           .elasticity = elasticityWord(elasticity),
+                                           .range = rangeWord(range),
+                                           .reformRevenue = reformRevenue,
+                                           .reformElasticity = elasticityWord(reformElasticity)};
     return report::estimateCommand(scenario, NumberFormat{decimalSeparator, groupSeparator});
 }
 

@@ -15,6 +15,7 @@ namespace levora::ranges {
 #if defined(__cpp_lib_ranges)
 using std::ranges::all_of;
 using std::ranges::any_of;
+using std::ranges::count;
 using std::ranges::replace_if;
 #else
 template <class Range, class Predicate>
@@ -25,6 +26,11 @@ bool all_of(const Range& range, Predicate predicate) {
 template <class Range, class Predicate>
 bool any_of(const Range& range, Predicate predicate) {
     return std::any_of(std::begin(range), std::end(range), predicate);
+}
+
+template <class Range, class Value>
+auto count(const Range& range, const Value& value) {
+    return std::count(std::begin(range), std::end(range), value);
 }
 
 template <class Range, class Predicate, class Value>

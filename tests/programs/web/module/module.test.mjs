@@ -27,7 +27,7 @@ function estimate(...args) {
 // Accepted revenues over the whole range and in every notation the script
 // reads, revenues that round, and rejected ones.
 const revenues = ['100', '-0.5', '0.0001', '-0.0001', '202.9413', '-202.9413', '12.3456', '150.12345', '1e2',
-    '+7', '0.00004', 'abc', '0', '300', '1e999', ''];
+    '+7', '0.00004', 'abc', '0', '300', '1e999', '', '１００ é'];
 const formats = ['csv', 'json', 'text'];
 const someElasticities = ['-0.9', '0', '0.5', '0.9', '0.35'];
 const ranges = ['1', '9', '25', '26', ' 6000 to  6999'];
@@ -100,6 +100,7 @@ test('readRevenue reads, rounds and checks in the given notation', () => {
         ['100.5', ',', '.', 'not_a_number', null],
         ['100.5', '.', ',', 'ok', '100.5'],
         ['1,5', '.', ',', 'not_a_number', null],
+        ['1\u202f000,5', ',', '\u202f', 'too_large', null],
         ['1,000', '.', ',', 'too_large', null],
         ['202.94135', '.', '', 'too_large', null],
         ['-1e2', '.', ',', 'ok', '-100'],
