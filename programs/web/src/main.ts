@@ -6,7 +6,8 @@ import { fillAbout } from './about';
 import { exportSvg } from './charts/index';
 import { findElements, type Elements } from './elements';
 import { preferredLanguage, setLanguage, tr, type Language } from './i18n';
-import { createModule, type View } from './levora';
+import { createModule, type Levora, type View } from './levora';
+import { Notation } from './numbers';
 import { Page } from './page';
 import { applyStaticTexts } from './staticTexts';
 import { setUpTabs, type Tabs } from './tabs';
@@ -138,23 +139,37 @@ function showView(elements: Elements, page: Page, tabs: Tabs, view: View): void 
     page.update();
 }
 
+/** The module, or null where WebAssembly is missing or fails to start. */
+async function moduleOrNull(): Promise<Levora | null> {
+    try {
+        return await createModule();
+    } catch {
+        return null;
+    }
+}
+
 async function start(): Promise<void> {
     const elements = findElements();
-    setLanguage(preferredLanguage(navigator.languages));
-    let levora;
-    try {
-        levora = await createModule();
-        performance.mark('levora-module');
-    } catch {
+    const language = preferredLanguage(navigator.languages);
+    setLanguage(language);
+    // The browser compiles the WebAssembly away from the page's thread: the
+    // page makes its texts and number formats meanwhile.
+    const creating = moduleOrNull();
+    applyStaticTexts();
+    const locale = localeFor(language, navigator.languages);
+    void new Notation(locale);
+    const levora = await creating;
+    performance.mark('levora-module');
+    if (levora === null) {
         elements.unavailable.textContent = tr(
             'This page needs WebAssembly, which this browser does not offer or could not start. Levora computes every number in the page itself: please open it in a current browser, or use Levora on the desktop or levora-estimate.',
         );
         elements.unavailable.hidden = false;
         return;
     }
-    const page = new Page(levora, elements, localeFor(preferredLanguage(navigator.languages), navigator.languages), location.search);
+    const page = new Page(levora, elements, locale, location.search);
     elements.page.hidden = false;
-    applyLanguage(elements, page, preferredLanguage(navigator.languages));
+    applyLanguage(elements, page, language);
     const tabs = setUpTabs(elements.tabs, (view) => showView(elements, page, tabs, view));
     connectInputs(elements, page);
     connectTakeAway(elements, page);
