@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 namespace levora::distribution_ui::detail {
@@ -207,6 +208,17 @@ QString localRevenue(double revenue) {
 }
 
 QString localRangeIncome(int i) { return QLocale().toString(RangeIncome(i)); }
+
+QCategoryAxis* newRangeAxis(const QString& title) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(rangeAxisStart, rangeAxisEnd);
+    axis->setStartValue(rangeAxisStart);
+    axis->setGridLineVisible(false);
+    axis->setTitleText(title);
+    fitRangeIncomeLabels(*axis, std::numeric_limits<qreal>::max());
+    return axis;
+}
 
 void fitRangeIncomeLabels(QCategoryAxis& axis, qreal plotWidth) {
     QStringList labels;

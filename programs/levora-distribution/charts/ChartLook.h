@@ -5,6 +5,8 @@
 // palette, the application's font), and their numbers are written in the
 // user's locale with about four significant digits.
 
+#include "levora/model_tables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,18 @@ void showChart(QChartView& view, QChart* chart);
 /// ellipsis. Called again whenever the plot's width changes.
 void fitAxisLabels(QCategoryAxis& axis, const QStringList& labels, const QList<qreal>& values, qreal plotWidth,
                    std::initializer_list<int> steps);
+
+/// The range axis of a chart with a bar per income range: the bar of range
+/// position p stands at x = p, and a line across the plot spans it from the
+/// left edge of the first bar to the right edge of the last. The bars are
+/// wide enough to compare at a glance, with a gap that keeps them apart.
+inline constexpr qreal rangeAxisStart = -0.5;
+inline constexpr qreal rangeAxisEnd = RangeCount - 0.5;
+inline constexpr qreal rangeBarWidth = 0.75;
+
+/// A new axis of the 25 ranges for such a chart, titled `title`, spanning
+/// rangeAxisStart..rangeAxisEnd and labelled with as many incomes as fit.
+[[nodiscard]] QCategoryAxis* newRangeAxis(const QString& title);
 
 /// Labels an axis of the 25 ranges (at 0..24) with their incomes, as many as
 /// fit a plot `plotWidth` wide, always the first and the last.

@@ -15,17 +15,10 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <limits>
 
 namespace levora::distribution_ui {
 
 namespace {
-
-// The zero line spans the plot from the left edge of the first bar to the
-// right edge of the last: the bar of range position p stands at x = p.
-constexpr qreal lineStart = -0.5;
-constexpr qreal lineEnd = RangeCount - 0.5;
-constexpr qreal barWidth = 0.75;
 
 // Gains dark and solid, losses light and hatched: told apart by shade and
 // pattern as well as by hue (blue against orange), in light and dark themes.
@@ -52,24 +45,18 @@ QChart* CompareChart::buildChart() {
     // Stacked, a range's bar stands in one of the two sets with nothing in
     // the other, whole and centred on its range.
     bars_ = new QStackedBarSeries;
-    bars_->setBarWidth(barWidth);
+    bars_->setBarWidth(detail::rangeBarWidth);
     bars_->append(gains_);
     bars_->append(losses_);
     zero_ = new QLineSeries;
     zero_->setName(tr("No change"));
-    zero_->append({{lineStart, 0}, {lineEnd, 0}});
+    zero_->append({{detail::rangeAxisStart, 0}, {detail::rangeAxisEnd, 0}});
     chart->addSeries(bars_);
     chart->addSeries(zero_);
     // The line needs no entry of its own: the axis names it at 0.
     chart->legend()->markers(zero_).constFirst()->setVisible(false);
 
-    rangeAxis_ = new QCategoryAxis;
-    rangeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    rangeAxis_->setRange(lineStart, lineEnd);
-    rangeAxis_->setStartValue(lineStart);
-    rangeAxis_->setGridLineVisible(false);
-    rangeAxis_->setTitleText(tr("Income of the range (won)"));
-    fitRangeLabels(std::numeric_limits<qreal>::max());
+    rangeAxis_ = detail::newRangeAxis(tr("Income of the range (won)"));
     changeAxis_ = new QValueAxis;
     changeAxis_->setTitleText(tr("Net income change, B against A (%)"));
     // The zero line alone would leave the axis no height, and Qt Charts would

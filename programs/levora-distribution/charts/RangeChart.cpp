@@ -12,19 +12,10 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <limits>
 
 namespace levora::distribution_ui {
 
 namespace {
-
-// The line spans the plot from the left edge of the first bar to the right
-// edge of the last: the bar of range position p stands at x = p.
-constexpr qreal lineStart = -0.5;
-constexpr qreal lineEnd = RangeCount - 0.5;
-
-// Bars wide enough to compare at a glance, with a gap that keeps them apart.
-constexpr qreal barWidth = 0.75;
 
 double percent(double rate) { return rate * 100; }
 
@@ -49,7 +40,7 @@ QChart* RangeChart::buildChart() {
     QChart* chart = newChart();
     rates_ = new QBarSet(tr("Tax rate of the range"));
     bars_ = new QBarSeries;
-    bars_->setBarWidth(barWidth);
+    bars_->setBarWidth(detail::rangeBarWidth);
     bars_->append(rates_);
     average_ = new QLineSeries;
     average_->setName(tr("Average tax rate"));
@@ -59,13 +50,7 @@ QChart* RangeChart::buildChart() {
     // Each bar is labelled with its range's representative income, which
     // reads without the table; the tool tip and the accessible description
     // give the range's text too. Range i's bar stands at x = i - 1.
-    rangeAxis_ = new QCategoryAxis;
-    rangeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    rangeAxis_->setRange(lineStart, lineEnd);
-    rangeAxis_->setStartValue(lineStart);
-    rangeAxis_->setGridLineVisible(false);
-    rangeAxis_->setTitleText(tr("Income of the range (won)"));
-    fitRangeLabels(std::numeric_limits<qreal>::max());
+    rangeAxis_ = detail::newRangeAxis(tr("Income of the range (won)"));
     rateAxis_ = new QValueAxis;
     rateAxis_->setTitleText(tr("Tax rate (%)"));
     chart->addAxis(rangeAxis_, Qt::AlignBottom);
@@ -107,7 +92,7 @@ void RangeChart::showDistribution(const levora::Distribution& ranges) {
     const double average = percent(ranges.AverageTaxRate);
     low = std::min(low, average);
     high = std::max(high, average);
-    average_->replace(QList<QPointF>{{lineStart, average}, {lineEnd, average}});
+    average_->replace(QList<QPointF>{{detail::rangeAxisStart, average}, {detail::rangeAxisEnd, average}});
 
     detail::showValueRange(*rateAxis_, low, high);
     chart_->setTitle(
