@@ -124,7 +124,8 @@ ArgumentsOutcome parseArguments(const QStringList& arguments, const NumberFormat
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
-        return {ArgumentsOutcome::Kind::Malformed, std::nullopt, parser.errorText()};
+        return {ArgumentsOutcome::Kind::Malformed, std::nullopt, parser.errorText(),
+                !parser.unknownOptionNames().isEmpty()};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return {ArgumentsOutcome::Kind::Malformed, std::nullopt,

@@ -23,6 +23,9 @@ struct ArgumentsOutcome {
     std::optional<WindowScenario> scenario;
     /// The help or version text, or the one line that says which argument is wrong and why.
     QString text;
+    /// Whether an option is malformed only for being unknown: one of Qt's own
+    /// (-style, -platform) is, until QApplication has taken it out.
+    bool unknownOption = false;
 };
 
 /// Parses the program's arguments, its name first. Options not given take the

@@ -11,11 +11,14 @@
 #include "levora/toolkit/number_format.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QSettings>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,20 +33,29 @@ QIcon programIcon() {
     return icon;
 }
 
-} // namespace
+using levora::distribution_ui::ArgumentsOutcome;
 
-int main(int argc, char* argv[]) {
-    using namespace levora::distribution_ui;
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Levora"));
-    QApplication::setApplicationName(QStringLiteral("Levora Distribution"));
-    QApplication::setApplicationVersion(QString::fromUtf8(levora::report::modelVersion()));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.levora.Distribution"));
-    QApplication::setWindowIcon(programIcon());
-    // Before any window exists, so that every text is translated when it is made.
-    installTranslations(application, QLocale::system());
-    const ArgumentsOutcome arguments =
-        parseArguments(QApplication::arguments(), levora::toolkit::userNumberFormat());
+ArgumentsOutcome readArguments() {
+    return levora::distribution_ui::parseArguments(QCoreApplication::arguments(),
+                                                   levora::toolkit::userNumberFormat());
+}
+
+// Reads the arguments before the window toolkit starts, which needs a
+// display: help, the version and a malformed option are answered without
+// one. An unknown option may be one of Qt's own, which only QApplication
+// takes out, so those arguments are read again after it.
+std::optional<ArgumentsOutcome> argumentsBeforeDisplay(int& argc, char** argv) {
+    const QCoreApplication reader(argc, argv);
+    ArgumentsOutcome outcome = readArguments();
+    if (outcome.unknownOption) {
+        return std::nullopt;
+    }
+    return outcome;
+}
+
+// Prints help or the version, or says what is malformed: the exit status, or
+// nothing when the window opens.
+std::optional<int> answer(const ArgumentsOutcome& arguments) {
     switch (arguments.kind) {
     case ArgumentsOutcome::Kind::Help:
     case ArgumentsOutcome::Kind::Version:
@@ -54,6 +66,31 @@ int main(int argc, char* argv[]) {
         return 2;
     case ArgumentsOutcome::Kind::Open:
         break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace levora::distribution_ui;
+    QApplication::setOrganizationName(QStringLiteral("Levora"));
+    QApplication::setApplicationName(QStringLiteral("Levora Distribution"));
+    QApplication::setApplicationVersion(QString::fromUtf8(levora::report::modelVersion()));
+    std::optional<ArgumentsOutcome> early = argumentsBeforeDisplay(argc, argv);
+    if (early) {
+        if (const auto status = answer(*early)) {
+            return *status;
+        }
+    }
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.levora.Distribution"));
+    QApplication::setWindowIcon(programIcon());
+    // Before any window exists, so that every text is translated when it is made.
+    installTranslations(application, QLocale::system());
+    const ArgumentsOutcome arguments = early ? *std::move(early) : readArguments();
+    if (const auto status = answer(arguments)) {
+        return *status;
     }
     QSettings settings;
     DistributionWindow window;

@@ -13,10 +13,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <ostream>
+#include <vector>
 
 namespace levora::distribution_ui {
 namespace {
@@ -85,17 +87,43 @@ INSTANTIATE_TEST_SUITE_P(
         // German reads "1,5" as 1.5, levora-estimate as no number: the two would differ.
         ArgumentsCase{{"--revenue", "1,5"}, Kind::Malformed, std::nullopt, "--revenue", German}));
 
-// The program itself stops before any window, with status 2 and one line on standard error.
-TEST(ArgumentsOfTheProgram, AMalformedOneExitsWithStatusTwo) {
-    QProcess program;
-    program.start(QStringLiteral(LEVORA_DISTRIBUTION), {QStringLiteral("--range"), QStringLiteral("26")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 2);
-    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.filter(QStringLiteral("levora-distribution: --range: \"26\"")).size() == 1)
-        << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+// The program itself answers before any window, and where no display is: help
+// on standard output with status 0, a malformed argument as one line on
+// standard error with status 2.
+TEST(ArgumentsOfTheProgram, AreAnsweredWithoutADisplay) {
+    struct Case {
+        QStringList arguments;
+        int status;
+        QString output;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {{QStringLiteral("--help")}, 0, QStringLiteral("--reform-elasticity"), {}},
+        {{QStringLiteral("--range"), QStringLiteral("26")},
+         2,
+         {},
+         QStringLiteral("levora-distribution: --range: \"26\"")},
+    };
+    for (const Case& given : cases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LEVORA_DISTRIBUTION), given.arguments);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit)
+            << given.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(program.exitCode(), given.status) << given.arguments.join(QLatin1Char(' ')).toStdString();
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QStringList errors = QString::fromLocal8Bit(program.readAllStandardError()).split(QLatin1Char('\n'));
+        EXPECT_EQ(output.isEmpty(), given.output.isEmpty());
+        EXPECT_TRUE(output.contains(given.output)) << output.toStdString();
+        if (!given.error.isEmpty()) {
+            EXPECT_EQ(errors.filter(given.error).size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 struct CommandCase {
