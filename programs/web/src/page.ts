@@ -95,10 +95,13 @@ export class Page {
 
     /** Reads both revenues again and draws what changed. */
     update(): void {
+        // The views' width is read before anything is written, so that the
+        // browser lays the page out for it at most once, not after each change.
+        const viewsWidth = this.elements.views.clientWidth;
         this.reading = readTyped(this.levora, this.notation, this.state.revenueText);
         this.reformReading = readTyped(this.levora, this.notation, this.state.reformRevenueText);
         this.showMessages();
-        this.drawViews();
+        this.drawViews(viewsWidth);
         history.replaceState(null, '', addressOf(this.scenario()));
     }
 
@@ -157,8 +160,8 @@ export class Page {
      * region is aria-busy until every view is up to date. A view shown
      * before its turn is drawn as it is shown (update draws the shown view).
      */
-    private drawViews(): void {
-        const jobs = this.drawJobs();
+    private drawViews(viewsWidth: number): void {
+        const jobs = this.drawJobs(viewsWidth);
         jobs.get(this.state.view)?.();
         this.pending = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
         this.elements.views.setAttribute('aria-busy', String(this.pending.length > 0));
@@ -188,11 +191,11 @@ export class Page {
         }, 0);
     }
 
-    private drawJobs(): Map<View, () => void> {
+    private drawJobs(viewsWidth: number): Map<View, () => void> {
         const { elements, context, state } = this;
         const revenue = this.reading.revenue;
         const reformRevenue = this.reformReading.revenue;
-        const width = (view: keyof typeof tableWidths): number => chartWidth(elements.views.clientWidth, tableWidths[view]);
+        const width = (view: keyof typeof tableWidths): number => chartWidth(viewsWidth, tableWidths[view]);
         const compare = { revenue, elasticity: state.elasticity, reformRevenue, reformElasticity: state.reformElasticity };
         return new Map<View, () => void>([
             ['ranges', () => this.draw('ranges', `${revenue}|${state.elasticity}|${width('ranges')}`, () => drawRanges(elements.ranges, context, revenue, state.elasticity, width('ranges')))],
