@@ -102,7 +102,14 @@ export class Page {
         this.reformReading = readTyped(this.levora, this.notation, this.state.reformRevenueText);
         this.showMessages();
         this.drawViews(viewsWidth);
-        history.replaceState(null, '', addressOf(this.scenario()));
+    }
+
+    /** The scenario into the page's address: a same-document navigation, which costs the browser a while. */
+    private writeAddress(): void {
+        const address = addressOf(this.scenario());
+        if (address !== location.search) {
+            history.replaceState(null, '', address);
+        }
     }
 
     /** The scenario as the address and Copy as command give it. */
@@ -155,15 +162,18 @@ export class Page {
     }
 
     /**
-     * Draws the shown view at once and the others in the tasks after the next
-     * frame, one a task, so that an edit paints within a frame; the views
-     * region is aria-busy until every view is up to date. A view shown
+     * Draws the shown view at once, and writes the address and draws the
+     * others in the tasks after the next frame, one a task, so that an edit
+     * paints within a frame; the views region is aria-busy until every view
+     * and the address are up to date. A view shown
      * before its turn is drawn as it is shown (update draws the shown view).
      */
     private drawViews(viewsWidth: number): void {
         const jobs = this.drawJobs(viewsWidth);
         jobs.get(this.state.view)?.();
-        this.pending = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
+        const others = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
+        // The address follows after the frame too, so that its cost does not delay the view's.
+        this.pending = [() => this.writeAddress(), ...others];
         this.elements.views.setAttribute('aria-busy', String(this.pending.length > 0));
         // The others wait for the frame that shows the view in sight.
         clearTimeout(this.timer);
