@@ -106,11 +106,27 @@ function styles() {
 // A script's text inside <script>: "</script" would end the element early.
 const inlineScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 
+// The module's WebAssembly, which its script carries as a base64 data URL,
+// moves into a data block of its own: the browser then neither parses it as
+// script nor decodes it with the script's own loop (the page decodes it
+// natively, see src/levora.ts). The script keeps an empty data URL.
+const wasmUrl = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
+
+function splitModule(moduleScript) {
+    const found = wasmUrl.exec(moduleScript);
+    if (found === null) {
+        throw new Error('the module carries no WebAssembly as a data URL');
+    }
+    return { wasm: found[1], glue: moduleScript.replace(wasmUrl, () => '"data:application/octet-stream;base64,"') };
+}
+
 function page(script, moduleScript, css) {
     const html = readFileSync(join(here, 'index.html'), 'utf8');
+    const { wasm, glue } = splitModule(moduleScript);
     const pieces = {
         '/* levora:styles */': css.replace(/<\/(style)/gi, '<\\/$1'),
-        '/* levora:module */': inlineScript(moduleScript),
+        '/* levora:wasm */': wasm,
+        '/* levora:module */': inlineScript(glue),
         '/* levora:script */': inlineScript(script),
     };
     let out = html;

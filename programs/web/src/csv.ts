@@ -5,49 +5,43 @@
 
 export type CsvRecord = Readonly<Record<string, string>>;
 
+// A field at its start: quoted (a doubled quote inside stands for one; what
+// follows the closing quote up to the next comma or line break is kept, an
+// unclosed quote runs to the end of the text) or plain up to the next comma
+// or line break.
+const fieldPattern = /"((?:[^"]|"")*)(?:"([^,\r\n]*))?|([^,\r\n]*)/y;
+
+/** Reads the field at `at` onto `row`; returns where the field ends. */
+function readField(text: string, at: number, row: string[]): number {
+    fieldPattern.lastIndex = at;
+    const found = fieldPattern.exec(text);
+    if (found === null) {
+        row.push('');
+        return at;
+    }
+    const [, quoted, afterQuote = '', plain] = found;
+    row.push(plain ?? `${(quoted ?? '').replace(/""/g, '"')}${afterQuote}`);
+    return fieldPattern.lastIndex;
+}
+
 /** The rows of a CSV text as lists of fields; a final line break ends the last row. */
 export function parseCsvRows(text: string): string[][] {
     const rows: string[][] = [];
     let row: string[] = [];
-    let field = '';
-    let quoted = false;
-    let i = 0;
-    const endField = (): void => {
-        row.push(field);
-        field = '';
-    };
-    while (i < text.length) {
-        const c = text[i];
-        if (quoted) {
-            if (c === '"' && text[i + 1] === '"') {
-                field += '"';
-                i += 2;
-                continue;
+    let at = 0;
+    while (at < text.length) {
+        at = readField(text, at, row);
+        if (text[at] === ',') {
+            at += 1;
+            if (at === text.length) {
+                row.push('');
+                rows.push(row);
             }
-            if (c === '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c === '"' && field === '') {
-            quoted = true;
-        } else if (c === ',') {
-            endField();
-        } else if (c === '\n' || c === '\r') {
-            endField();
-            rows.push(row);
-            row = [];
-            if (c === '\r' && text[i + 1] === '\n') {
-                i += 1;
-            }
-        } else {
-            field += c;
+            continue;
         }
-        i += 1;
-    }
-    if (field !== '' || row.length > 0) {
-        endField();
         rows.push(row);
+        row = [];
+        at += text.startsWith('\r\n', at) ? 2 : 1;
     }
     return rows;
 }
@@ -58,5 +52,9 @@ export function parseCsv(text: string): CsvRecord[] {
     if (header === undefined) {
         return [];
     }
-    return rows.map((fields) => Object.fromEntries(header.map((name, i) => [name, fields[i] ?? ''])));
+    return rows.map((fields) => {
+        const record: Record<string, string> = {};
+        header.forEach((name, i) => (record[name] = fields[i] ?? ''));
+        return record;
+    });
 }

@@ -82,7 +82,12 @@ export interface TypedScenario {
     readonly reformElasticity: string;
 }
 
-type Factory = () => Promise<RawModule>;
+/** The instantiation the module's factory leaves to the page: given its imports, the page starts it and hands the instance back. */
+type ReceiveInstance = (instance: WebAssembly.Instance) => void;
+interface FactoryOptions {
+    instantiateWasm(imports: WebAssembly.Imports, receive: ReceiveInstance): object;
+}
+type Factory = (options: FactoryOptions) => Promise<RawModule>;
 
 function wrap(raw: RawModule): Levora {
     return {
@@ -100,9 +105,34 @@ function wrap(raw: RawModule): Levora {
     };
 }
 
+/** Bytes from base64: natively where the browser can, else through atob. */
+function fromBase64(text: string): Uint8Array<ArrayBuffer> {
+    const native = (Uint8Array as { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> }).fromBase64;
+    if (typeof native === 'function') {
+        return native(text);
+    }
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i += 1) {
+        bytes[i] = binary.charCodeAt(i);
+    }
+    return bytes;
+}
+
+/** The module's WebAssembly, which the page's build placed in a data block (`#levora-wasm`) as base64. */
+function wasmBytes(): Uint8Array<ArrayBuffer> {
+    const text = document.getElementById('levora-wasm')?.textContent?.trim() ?? '';
+    if (text === '') {
+        throw new Error('the WebAssembly is missing');
+    }
+    return fromBase64(text);
+}
+
 /**
  * Creates the module that the page's build placed before this script
  * (`createLevora`); rejects where WebAssembly is missing or fails to start.
+ * The browser compiles the WebAssembly away from the page's thread, from
+ * the moment this is called: the page can do other work meanwhile.
  */
 export async function createModule(): Promise<Levora> {
     if (typeof WebAssembly !== 'object') {
@@ -112,5 +142,12 @@ export async function createModule(): Promise<Levora> {
     if (typeof factory !== 'function') {
         throw new Error('the module is missing');
     }
-    return wrap(await factory());
+    const bytes = wasmBytes();
+    let failed: (reason: unknown) => void = () => undefined;
+    const failure = new Promise<never>((_, reject) => (failed = reject));
+    const instantiateWasm = (imports: WebAssembly.Imports, receive: ReceiveInstance): object => {
+        WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance), failed);
+        return {};
+    };
+    return wrap(await Promise.race([factory({ instantiateWasm }), failure]));
 }

@@ -95,11 +95,21 @@ export class Page {
 
     /** Reads both revenues again and draws what changed. */
     update(): void {
+        // The views' width is read before anything is written, so that the
+        // browser lays the page out for it at most once, not after each change.
+        const viewsWidth = this.elements.views.clientWidth;
         this.reading = readTyped(this.levora, this.notation, this.state.revenueText);
         this.reformReading = readTyped(this.levora, this.notation, this.state.reformRevenueText);
         this.showMessages();
-        this.drawViews();
-        history.replaceState(null, '', addressOf(this.scenario()));
+        this.drawViews(viewsWidth);
+    }
+
+    /** The scenario into the page's address: a same-document navigation, which costs the browser a while. */
+    private writeAddress(): void {
+        const address = addressOf(this.scenario());
+        if (address !== location.search) {
+            history.replaceState(null, '', address);
+        }
     }
 
     /** The scenario as the address and Copy as command give it. */
@@ -152,15 +162,18 @@ export class Page {
     }
 
     /**
-     * Draws the shown view at once and the others in the tasks after the next
-     * frame, one a task, so that an edit paints within a frame; the views
-     * region is aria-busy until every view is up to date. A view shown
+     * Draws the shown view at once, and writes the address and draws the
+     * others in the tasks after the next frame, one a task, so that an edit
+     * paints within a frame; the views region is aria-busy until every view
+     * and the address are up to date. A view shown
      * before its turn is drawn as it is shown (update draws the shown view).
      */
-    private drawViews(): void {
-        const jobs = this.drawJobs();
+    private drawViews(viewsWidth: number): void {
+        const jobs = this.drawJobs(viewsWidth);
         jobs.get(this.state.view)?.();
-        this.pending = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
+        const others = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
+        // The address follows after the frame too, so that its cost does not delay the view's.
+        this.pending = [() => this.writeAddress(), ...others];
         this.elements.views.setAttribute('aria-busy', String(this.pending.length > 0));
         // The others wait for the frame that shows the view in sight.
         clearTimeout(this.timer);
@@ -188,11 +201,11 @@ export class Page {
         }, 0);
     }
 
-    private drawJobs(): Map<View, () => void> {
+    private drawJobs(viewsWidth: number): Map<View, () => void> {
         const { elements, context, state } = this;
         const revenue = this.reading.revenue;
         const reformRevenue = this.reformReading.revenue;
-        const width = (view: keyof typeof tableWidths): number => chartWidth(elements.views.clientWidth, tableWidths[view]);
+        const width = (view: keyof typeof tableWidths): number => chartWidth(viewsWidth, tableWidths[view]);
         const compare = { revenue, elasticity: state.elasticity, reformRevenue, reformElasticity: state.reformElasticity };
         return new Map<View, () => void>([
             ['ranges', () => this.draw('ranges', `${revenue}|${state.elasticity}|${width('ranges')}`, () => drawRanges(elements.ranges, context, revenue, state.elasticity, width('ranges')))],

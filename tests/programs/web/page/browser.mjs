@@ -91,7 +91,8 @@ export async function tableRows(page, id) {
     );
 }
 
-/** The page's address as it stands now (history.replaceState included). */
+/** The page's address once every view is up to date (the address follows them). */
 export async function addressOf(page) {
+    await page.waitForSelector('#views[aria-busy="false"]', { state: 'attached' });
     return page.evaluate(() => location.search);
 }
