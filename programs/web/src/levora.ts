@@ -52,19 +52,12 @@ interface RawModule {
     version(): string;
 }
 
+/** The documents of levora-estimate's commands, as the module writes them. */
+type Documents = Pick<RawModule, 'tableDocument' | 'byElasticityDocument' | 'gridDocument' | 'compareDocument'>;
+
 /** The module's functions with their JSON answers read. */
-export interface Levora {
+export interface Levora extends Documents {
     readRevenue(text: string, decimalSeparator: string, groupSeparator: string): RevenueReading;
-    tableDocument(revenue: string, elasticity: string, format: DocumentFormat): string;
-    byElasticityDocument(revenue: string, range: string, format: DocumentFormat): string;
-    gridDocument(revenue: string, format: DocumentFormat): string;
-    compareDocument(
-        revenue: string,
-        elasticity: string,
-        reformRevenue: string,
-        reformElasticity: string,
-        format: DocumentFormat,
-    ): string;
     whoPays(revenue: string, elasticity: string, reformRevenue: string, reformElasticity: string): RangeRun[];
     /** The levora-estimate command of a view, the revenues as typed with these separators. */
     command(scenario: TypedScenario, decimalSeparator: string, groupSeparator: string): string;
