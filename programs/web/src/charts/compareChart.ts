@@ -7,7 +7,7 @@
 // reaches its income) has no bar.
 
 import { drawRangePlot } from './axes';
-import { barSample, createFrame, type Frame, type Group } from './frame';
+import { barSample, createFrame, lineAcross, type Frame, type Group } from './frame';
 import { drawingSize } from './layout';
 import { numberWriters, type NumberWriters } from './numbers';
 import { makeReadable, type Reading } from './reader';
@@ -84,13 +84,7 @@ export function compareChart(
         });
     }
     if (data.bars.length > 0) {
-        frame.svg
-            .append('line')
-            .attr('class', 'zero-line')
-            .attr('x1', plot.left)
-            .attr('x2', plot.left + plot.width)
-            .attr('y1', zero)
-            .attr('y2', zero);
+        lineAcross(frame.svg, plot, 'zero-line', zero);
     }
     makeReadable(frame, readings);
     return frame.svg.node() as SVGSVGElement;

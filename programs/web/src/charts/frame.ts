@@ -154,3 +154,19 @@ export function lineSample(
         }
     };
 }
+
+/** Draws a line of class `className` across the whole plot at height `y`. */
+export function lineAcross(
+    svg: Svg,
+    plot: Box,
+    className: string,
+    y: number,
+): Selection<SVGLineElement, undefined, null, undefined> {
+    return svg
+        .append('line')
+        .attr('class', className)
+        .attr('x1', plot.left)
+        .attr('x2', plot.left + plot.width)
+        .attr('y1', y)
+        .attr('y2', y);
+}

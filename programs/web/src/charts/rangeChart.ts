@@ -5,7 +5,7 @@
 // of them. Bars that rise above the line at the top mean a progressive tax.
 
 import { drawRangePlot, type RangePlot } from './axes';
-import { barSample, createFrame, lineSample, type Frame } from './frame';
+import { barSample, createFrame, lineAcross, lineSample, type Frame } from './frame';
 import { drawingSize, type ValueAxis } from './layout';
 import { numberWriters, type NumberWriters } from './numbers';
 import { makeReadable, type Reading } from './reader';
@@ -42,14 +42,7 @@ export function rangeChart(
     const readings = drawBars(frame, data, rates, axis, bands, text, writers);
     if (shown) {
         const y = axis.scale(average);
-        frame.svg
-            .append('line')
-            .attr('class', 'average-line')
-            .attr('x1', plot.left)
-            .attr('x2', plot.left + plot.width)
-            .attr('y1', y)
-            .attr('y2', y)
-            .attr('data-value', data.averageTaxRate);
+        lineAcross(frame.svg, plot, 'average-line', y).attr('data-value', data.averageTaxRate);
         // The average is read last, where its line crosses the middle range.
         const say = () => text.average(writers.significant(average));
         readings.push({ x: plot.left + plot.width / 2, y, say });
