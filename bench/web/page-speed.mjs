@@ -10,50 +10,74 @@ import { launch, openPage } from '../../tests/programs/web/page/browser.mjs';
 const rounds = Number(process.argv[2] ?? 15);
 
 // In the page: makes the edit, then resolves with the milliseconds until
-// the frame after it was painted ("shown": the view in sight) and until the
-// frame after every view was brought up to date ("all").
-const measureEdit = (edit) =>
+// the frame after the first of `tables` changed was painted ("shown": the
+// view the edit is about) and until the frame after every one of them had
+// changed ("all"). A table that has not changed after 60 frames gives NaN.
+const measureEdit = (edit, tables) =>
     new Promise((resolve) => {
-        const views = document.getElementById('views');
+        const text = (id) => document.getElementById(id).textContent;
+        const before = tables.map(text);
         const start = performance.now();
-        const painted = (then) => requestAnimationFrame(() => setTimeout(() => then(performance.now() - start), 0));
+        let shown;
+        let frames = 0;
+        const frame = () =>
+            requestAnimationFrame(() => {
+                const changed = tables.map((id, i) => text(id) !== before[i]);
+                setTimeout(() => {
+                    const elapsed = performance.now() - start;
+                    frames += 1;
+                    if (changed[0] && shown === undefined) {
+                        shown = elapsed;
+                    }
+                    if (changed.every(Boolean)) {
+                        resolve({ shown, all: elapsed });
+                    } else if (frames >= 60) {
+                        resolve({ shown: shown ?? NaN, all: NaN });
+                    } else {
+                        frame();
+                    }
+                }, 0);
+            });
         edit();
-        painted((shown) => {
-            const done = () =>
-                views.getAttribute('aria-busy') === 'false' ? painted((all) => resolve({ shown, all })) : setTimeout(done, 0);
-            done();
-        });
+        frame();
     });
 
 function summary(name, values, goal) {
-    const sorted = [...values].sort((a, b) => a - b);
+    const sorted = values.filter((x) => !Number.isNaN(x)).sort((a, b) => a - b);
+    if (sorted.length < values.length) {
+        console.log(`${name}: ${values.length - sorted.length} of ${values.length} edits never showed their change`);
+    }
     const median = sorted[Math.floor(sorted.length / 2)];
     const f = (x) => x.toFixed(1);
     console.log(`${name.padEnd(42)} ${f(median)} ms (${f(sorted[0])}-${f(sorted.at(-1))}), goal ${goal} ms`);
 }
 
-// The edits, each on its control: a revenue typed, an elasticity chosen, B's revenue typed.
+// The edits, each on its control, and the tables it changes, the one in sight
+// first: a revenue typed, an elasticity chosen (never the one chosen before),
+// B's revenue typed.
 const revenues = ['150.5', '99', '123.4567', '60'];
+const everyTable = ['range-table', 'elasticity-table', 'grid-table', 'compare-table'];
 const edits = {
-    revenue: (round) => ['revenue', 'input', revenues[round % revenues.length]],
-    elasticity: (round) => ['elasticity', 'change', String((round * 5 + 3) % 19)],
-    reform: (round) => ['reform-revenue', 'input', revenues[(round + 1) % revenues.length]],
+    revenue: (round) => ['revenue', 'input', revenues[round % revenues.length], everyTable],
+    elasticity: (round) => ['elasticity', 'change', String((round * 5 + 3) % 19), ['range-table', 'compare-table']],
+    reform: (round) => ['reform-revenue', 'input', revenues[(round + 1) % revenues.length], ['compare-table']],
 };
 
-async function measure(page, [id, event, value]) {
+async function measure(page, [id, event, value, tables]) {
     return page.evaluate(
-        ([id, event, value, measureSource]) => {
+        ([id, event, value, tables, measureSource]) => {
             const control = document.getElementById(id);
             return eval(measureSource)(() => {
                 if (control.tagName === 'SELECT') {
-                    control.selectedIndex = Number(value);
+                    const wanted = Number(value);
+                    control.selectedIndex = wanted === control.selectedIndex ? (wanted + 1) % control.length : wanted;
                 } else {
                     control.value = value;
                 }
                 control.dispatchEvent(new Event(event));
-            });
+            }, tables);
         },
-        [id, event, value, `(${measureEdit})`],
+        [id, event, value, tables, `(${measureEdit})`],
     );
 }
 

@@ -116,6 +116,20 @@ std::string gridDocument(const std::string& revenue, const std::string& format) 
     return documentOf({report::RequestKind::Grid, {revenue}}, format);
 }
 
+std::vector<double> gridCells(const std::string& revenue) {
+    std::vector<double> cells;
+    for (const report::ResultRow& row : report::requestRows({report::RequestKind::Grid, {revenue}})) {
+        if (!row.estimation) {
+            return {};
+        }
+        const EstimationNumbers& n = row.estimation->numbers;
+        cells.push_back(n.TaxBurden);
+        cells.push_back(n.Bound == BurdenBound::Upper ? 1 : n.Bound == BurdenBound::Lower ? 2 : 0);
+        cells.push_back(n.TaxExceedsIncome ? 1 : 0);
+    }
+    return cells;
+}
+
 std::string compareDocument(const std::string& revenue, const std::string& elasticity,
                             const std::string& reformRevenue, const std::string& reformElasticity,
                             const std::string& format) {

@@ -8,6 +8,7 @@
 // the page. bindings.cpp hands these functions to JavaScript.
 
 #include <string>
+#include <vector>
 
 namespace levora::web {
 
@@ -29,6 +30,13 @@ namespace levora::web {
 [[nodiscard]] std::string compareDocument(const std::string& revenue, const std::string& elasticity,
                                           const std::string& reformRevenue, const std::string& reformElasticity,
                                           const std::string& format);
+
+/// The grid's cells for the page's table, three numbers a cell in the
+/// order of the grid's document (ranges within elasticities): the burden as
+/// its document writes it, its bound (0 none, 1 upper, 2 lower) and whether
+/// the tax exceeds the income (0 or 1). Empty when the revenue is rejected.
+/// The same numbers as the document's, without writing and reading them as text.
+[[nodiscard]] std::vector<double> gridCells(const std::string& revenue);
 
 /// Who pays more and who pays less under the reform, as a JSON array of runs
 /// of ranges: [{"first":1,"last":15,"move":"more"}, ...]; [] when rejected.

@@ -3,13 +3,12 @@
 // them: burdens in whole won with "<" or ">" at the bounds, rates in percent
 // with enough decimals, hppm and won whole.
 
-import type { CsvRecord } from './csv';
 import type { Notation } from './numbers';
 
 const boundSigns: Readonly<Record<string, string>> = { upper: '<', lower: '>' };
 
 /** The burden as the tables show it ("<67", ">7,782"). */
-export function burdenText(row: CsvRecord, notation: Notation): string {
+export function burdenText(row: { readonly burden?: string | number; readonly bound?: string }, notation: Notation): string {
     return (boundSigns[row.bound ?? ''] ?? '') + notation.integer(Number(row.burden));
 }
 

@@ -29,6 +29,7 @@ interface RawModule {
     tableDocument(revenue: string, elasticity: string, format: DocumentFormat): string;
     byElasticityDocument(revenue: string, range: string, format: DocumentFormat): string;
     gridDocument(revenue: string, format: DocumentFormat): string;
+    gridCells(revenue: string): Float64Array;
     compareDocument(
         revenue: string,
         elasticity: string,
@@ -55,9 +56,21 @@ interface RawModule {
 /** The documents of levora-estimate's commands, as the module writes them. */
 type Documents = Pick<RawModule, 'tableDocument' | 'byElasticityDocument' | 'gridDocument' | 'compareDocument'>;
 
+/** How a burden relates to its range's own: the grid's cells code it 0, 1 or 2. */
+export const gridBounds = ['', 'upper', 'lower'] as const;
+
+/**
+ * The grid's cells in the order of its document (ranges within
+ * elasticities), three numbers a cell: the burden, its bound (an index of
+ * `gridBounds`) and whether the tax exceeds the income (1) or not (0); empty
+ * for a rejected revenue. The burden is the very number the document writes.
+ */
+export type GridCells = Float64Array;
+
 /** The module's functions with their JSON answers read. */
 export interface Levora extends Documents {
     readRevenue(text: string, decimalSeparator: string, groupSeparator: string): RevenueReading;
+    gridCells(revenue: string): GridCells;
     whoPays(revenue: string, elasticity: string, reformRevenue: string, reformElasticity: string): RangeRun[];
     /** The levora-estimate command of a view, the revenues as typed with these separators. */
     command(scenario: TypedScenario, decimalSeparator: string, groupSeparator: string): string;
@@ -88,6 +101,7 @@ function wrap(raw: RawModule): Levora {
         tableDocument: (r, e, f) => raw.tableDocument(r, e, f),
         byElasticityDocument: (r, p, f) => raw.byElasticityDocument(r, p, f),
         gridDocument: (r, f) => raw.gridDocument(r, f),
+        gridCells: (r) => raw.gridCells(r),
         compareDocument: (r, e, r2, e2, f) => raw.compareDocument(r, e, r2, e2, f),
         whoPays: (r, e, r2, e2) => JSON.parse(raw.whoPays(r, e, r2, e2)) as RangeRun[],
         command: (s, decimal, group) =>

@@ -126,7 +126,7 @@ export class Page {
 
     /** The shown view's table as Copy gives it; null where the view shows nothing. */
     copyTable(): CopyTable | null {
-        return this.shown.get(this.state.view)?.drawn.copy ?? null;
+        return this.shown.get(this.state.view)?.drawn.copy?.() ?? null;
     }
 
     chart(): SVGSVGElement | null {
@@ -162,18 +162,18 @@ export class Page {
     }
 
     /**
-     * Draws the shown view at once, and writes the address and draws the
-     * others in the tasks after the next frame, one a task, so that an edit
+     * Draws the shown view at once, and draws the others and then writes the
+     * address in the tasks after the next frame, one a task, so that an edit
      * paints within a frame; the views region is aria-busy until every view
-     * and the address are up to date. A view shown
-     * before its turn is drawn as it is shown (update draws the shown view).
+     * and the address are up to date. A view shown before its turn is drawn
+     * as it is shown (update draws the shown view).
      */
     private drawViews(viewsWidth: number): void {
         const jobs = this.drawJobs(viewsWidth);
         jobs.get(this.state.view)?.();
         const others = [...jobs].filter(([view]) => view !== this.state.view).map(([, job]) => job);
-        // The address follows after the frame too, so that its cost does not delay the view's.
-        this.pending = [() => this.writeAddress(), ...others];
+        // The address follows the views, so that its cost delays none of them.
+        this.pending = [...others, () => this.writeAddress()];
         this.elements.views.setAttribute('aria-busy', String(this.pending.length > 0));
         // The others wait for the frame that shows the view in sight.
         clearTimeout(this.timer);

@@ -42,9 +42,17 @@ function headerRow(header: readonly string[]): HTMLTableRowElement {
     return row;
 }
 
+// What each cell shows, so that an edit rewrites only the cells it changes.
+const shownCells = new WeakMap<HTMLTableCellElement, string>();
+
 function fillCell(element: HTMLTableCellElement, cell: Cell, note: string): void {
-    element.textContent = cell.text;
     const exceeds = cell.exceeds === true;
+    const shown = `${exceeds ? '!' : ' '}${note}|${cell.text}`;
+    if (shownCells.get(element) === shown) {
+        return;
+    }
+    shownCells.set(element, shown);
+    element.textContent = cell.text;
     if (!exceeds) {
         element.removeAttribute('class');
         element.removeAttribute('title');
@@ -76,7 +84,9 @@ function newRow(width: number): HTMLTableRowElement {
 // an edit changes texts rather than building the table anew.
 function fillRow(row: HTMLTableRowElement, source: Row, note: string): void {
     for (const [name, value] of Object.entries(source.data ?? {})) {
-        row.setAttribute(`data-${name}`, value);
+        if (row.getAttribute(`data-${name}`) !== value) {
+            row.setAttribute(`data-${name}`, value);
+        }
     }
     source.cells.forEach((cell, i) => {
         const element = row.cells[i];

@@ -159,5 +159,5 @@ export function drawCompare(elements: CompareElements, context: Context, inputs:
         revenueWords(context, revenue),
         tr('elasticity %1', a[1] ?? ''),
     ]);
-    return { copy: copyOf(context, rows, title), svg: drawChart(elements.chart, context, rows, caption, width) };
+    return { copy: () => copyOf(context, rows, title), svg: drawChart(elements.chart, context, rows, caption, width) };
 }

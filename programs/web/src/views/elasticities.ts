@@ -91,5 +91,5 @@ export function drawElasticities(
     const rangeName = (rows[0]?.range_name ?? '').trim();
     const caption = tr('By elasticity at revenue %1', context.notation.typed(revenue));
     const title = tableTitle(context, [tr('By elasticity'), revenueWords(context, revenue), tr('range %1', rangeName)]);
-    return { copy: copyOf(context, rows, title), svg: drawChart(elements.chart, context, rows, caption, width) };
+    return { copy: () => copyOf(context, rows, title), svg: drawChart(elements.chart, context, rows, caption, width) };
 }

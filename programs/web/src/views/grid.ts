@@ -2,58 +2,62 @@
 // All ranges and elasticities: the 25 × 19 tax burdens of one person, one row
 // per income range and one column per elasticity.
 
-import { burdenText, elasticityText, isTrue } from '../cells';
+import { burdenText, elasticityText } from '../cells';
 import { type Context, revenueWords, tableTitle } from '../context';
-import { parseCsv, type CsvRecord } from '../csv';
 import { tr } from '../i18n';
+import { gridBounds, type GridCells } from '../levora';
 import { fillTable, type CopyTable, type Row } from '../table';
 import type { Drawn } from './ranges';
 
-/** The grid's rows (elasticity by elasticity, each every range) regrouped by range. */
-function byRange(records: readonly CsvRecord[]): Map<string, CsvRecord[]> {
-    const ranges = new Map<string, CsvRecord[]>();
-    for (const record of records) {
-        const key = record.range ?? '';
-        const row = ranges.get(key);
-        if (row === undefined) {
-            ranges.set(key, [record]);
-        } else {
-            row.push(record);
-        }
+/** One cell of the grid, out of the module's numbers. */
+interface GridCell {
+    readonly burden: number;
+    readonly bound: string;
+    readonly exceeds: boolean;
+}
+
+/** The grid's cells (elasticity by elasticity, each every range) regrouped by range. */
+function byRange(cells: GridCells, rangeCount: number): GridCell[][] {
+    const ranges: GridCell[][] = Array.from({ length: rangeCount }, () => []);
+    for (let at = 0; at + 2 < cells.length; at += 3) {
+        ranges[(at / 3) % rangeCount]?.push({
+            burden: cells[at] ?? 0,
+            bound: gridBounds[cells[at + 1] ?? 0] ?? '',
+            exceeds: cells[at + 2] === 1,
+        });
     }
     return ranges;
 }
 
-function copyOf(context: Context, ranges: Map<string, CsvRecord[]>, elasticities: readonly string[], title: string): CopyTable {
-    const plain = (field: string | undefined): string => context.notation.plain(Number(field));
+function copyOf(context: Context, ranges: readonly GridCell[][], title: string): CopyTable {
+    const { levora, notation } = context;
     return {
         title,
-        header: ['', 'bound', ...elasticities.map((e) => plain(e))],
-        rows: [...ranges.values()].map((cells) => [
-            cells[0]?.range_name ?? '',
+        header: ['', 'bound', ...levora.elasticityNames.map((e) => notation.plain(Number(e)))],
+        rows: ranges.map((cells, i) => [
+            levora.rangeNames[i] ?? '',
             cells.find((cell) => cell.bound !== '')?.bound ?? '',
-            ...cells.map((cell) => plain(cell.burden)),
+            ...cells.map((cell) => notation.plain(cell.burden)),
         ]),
     };
 }
 
 /** Draws the grid for A's revenue (null: rejected, no rows). */
 export function drawGrid(table: HTMLTableElement, context: Context, revenue: string | null): Drawn {
-    const records = revenue === null ? [] : parseCsv(context.levora.gridDocument(revenue, 'csv'));
-    const ranges = byRange(records);
-    const elasticities = context.levora.elasticityNames;
-    const rows: Row[] = [...ranges.entries()].map(([range, cells]) => ({
-        data: { range },
+    const { levora, notation } = context;
+    const ranges = revenue === null ? [] : byRange(levora.gridCells(revenue), levora.rangeNames.length);
+    const rows: Row[] = ranges.map((cells, i) => ({
+        data: { range: String(i + 1) },
         cells: [
-            { text: cells[0]?.range_name ?? '' },
-            ...cells.map((cell) => ({ text: burdenText(cell, context.notation), exceeds: isTrue(cell.tax_exceeds_income) })),
+            { text: levora.rangeNames[i] ?? '' },
+            ...cells.map((cell) => ({ text: burdenText(cell, notation), exceeds: cell.exceeds })),
         ],
     }));
     fillTable(table, {
         caption: tr(
             'Tax burden of one person (won), by income range (rows) and elasticity (columns). A marked cell is one where the tax exceeds the income.',
         ),
-        header: [tr('Range'), ...elasticities.map((e) => elasticityText(e, context.notation))],
+        header: [tr('Range'), ...levora.elasticityNames.map((e) => elasticityText(e, notation))],
         rows,
     });
     if (revenue === null) {
@@ -63,5 +67,5 @@ export function drawGrid(table: HTMLTableElement, context: Context, revenue: str
         tr('All ranges and elasticities: tax burden of one person (won) by income range (rows) and elasticity (columns)'),
         revenueWords(context, revenue),
     ]);
-    return { copy: copyOf(context, ranges, elasticities, title), svg: null };
+    return { copy: () => copyOf(context, ranges, title), svg: null };
 }

@@ -21,7 +21,8 @@ export interface RangesElements {
 }
 
 export interface Drawn {
-    readonly copy: CopyTable | null;
+    /** The table as Copy gives it, made when asked for. */
+    readonly copy: (() => CopyTable) | null;
     readonly svg: SVGSVGElement | null;
 }
 
@@ -113,5 +114,5 @@ export function drawRanges(
     }
     const caption = tr('Revenue %1, elasticity %2', context.notation.typed(revenue), shownElasticity);
     const title = tableTitle(context, [tr('By income range'), revenueWords(context, revenue), tr('elasticity %1', shownElasticity)]);
-    return { copy: copyOf(context, rows, title), svg: drawChart(elements, context, rows, caption, width) };
+    return { copy: () => copyOf(context, rows, title), svg: drawChart(elements, context, rows, caption, width) };
 }

@@ -75,6 +75,20 @@ test('every document is levora-estimate\'s output byte for byte', () => {
     assert.ok(count > 500, `${count} documents compared`);
 });
 
+test("the grid's cells are its document's numbers", () => {
+    const bounds = ['', 'upper', 'lower'];
+    for (const revenue of revenues) {
+        const [header, ...lines] = levora.gridDocument(revenue, 'csv').trimEnd().split('\n');
+        const column = (name) => header.split(',').indexOf(name);
+        const rows = lines.map((line) => line.split(','));
+        const expected = rows[0][column('status')] === 'ok'
+            ? rows.flatMap((row) => [Number(row[column('burden')]), bounds.indexOf(row[column('bound')]),
+                row[column('tax_exceeds_income')] === 'TRUE' ? 1 : 0])
+            : [];
+        assert.deepEqual([...levora.gridCells(revenue)], expected, revenue);
+    }
+});
+
 test('an unknown format gives no document', () => {
     assert.equal(levora.gridDocument('100', 'xml'), '');
 });
