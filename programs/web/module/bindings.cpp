@@ -19,7 +19,8 @@ using Text = const std::string&;
 // The grid's cells as a Float64Array of their own, copied out of the module's memory.
 emscripten::val gridCellArray(Text revenue) {
     const std::vector<double> cells = levora::web::gridCells(revenue);
-    return emscripten::val(emscripten::typed_memory_view(cells.size(), cells.data())).call<emscripten::val>("slice");
+    return emscripten::val(emscripten::typed_memory_view(cells.size(), cells.data()))
+        .call<emscripten::val>("slice");
 }
 
 } // namespace
