@@ -86,6 +86,9 @@ const figures = { start: [] };
 for (let round = 0; round < rounds; round += 1) {
     const { page, context } = await openPage(browser);
     await page.waitForFunction(() => performance.getEntriesByName('levora-painted').length > 0);
+    // The edits start once every view has been drawn and painted.
+    await page.waitForSelector('#views[aria-busy="false"]', { state: 'attached' });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
     const marks = await page.evaluate(() =>
         Object.fromEntries(['levora-start', 'levora-module', 'levora-painted'].map((name) => [name, performance.getEntriesByName(name)[0].startTime])),
     );
