@@ -25,10 +25,17 @@ import type { NumberWriters } from './numbers';
 // Steps that divide 24 label both the first and the last range.
 const incomeLabelSteps = [1, 2, 3, 4, 6, 12];
 
-/// The width a value axis takes left of its plot: its title, its labels, its ticks.
-export function valueAxisWidth(labels: readonly string[]): number {
+/// The width a value axis takes left of its plot: its title's lines, its labels, its ticks.
+export function valueAxisWidth(labels: readonly string[], titleLines = 1): number {
     const widest = Math.max(0, ...labels.map((label) => textWidth(label)));
-    return lineHeight + gap + widest + tickSize + 3;
+    return titleLines * lineHeight + gap + widest + tickSize + 3;
+}
+
+/// A value axis's title as the lines it is written in along a plot `height`
+/// high: one where it fits, else two, the second ending in an ellipsis only
+/// where two do not hold it either.
+export function valueAxisTitle(title: string, height: number): string[] {
+    return wrapText(title, height, 2);
 }
 
 /// The height an axis of positions takes below its plot, with a title or without.
@@ -36,13 +43,13 @@ export function positionAxisHeight(titled: boolean): number {
     return tickSize + 3 + lineHeight + (titled ? lineHeight + 2 : 0);
 }
 
-/// Draws the value axis, its grid lines and, rotated, its title left of `plot`.
+/// Draws the value axis, its grid lines and, rotated, its title's lines left of `plot`.
 export function drawValueAxis(
     svg: Svg | Group,
     axis: ValueAxis,
     labels: readonly string[],
     plot: Box,
-    title: string,
+    titleLines: readonly string[],
     titleLeft: number,
 ): void {
     const grid = svg.append('g').attr('class', 'grid');
@@ -63,12 +70,15 @@ export function drawValueAxis(
             .tickSizeOuter(0),
     );
     plainAxisText(group);
-    const line = wrapText(title, plot.height, 1)[0] ?? '';
-    svg.append('text')
+    // Turned a quarter to the left, each further line stands right of the one before.
+    const title = svg
+        .append('text')
         .attr('class', 'axis-title')
         .attr('text-anchor', 'middle')
-        .attr('transform', `translate(${titleLeft + fontSize},${plot.top + plot.height / 2}) rotate(-90)`)
-        .text(line);
+        .attr('transform', `translate(${titleLeft + fontSize},${plot.top + plot.height / 2}) rotate(-90)`);
+    titleLines.forEach((line, i) => {
+        title.append('tspan').attr('x', 0).attr('y', i * lineHeight).text(line);
+    });
 }
 
 /// A band for each of `count` positions across the plot, bars taking three
@@ -142,7 +152,8 @@ export function drawRangePlot(
     const plotBottom = body.top + body.height - positionAxisHeight(true);
     const axis = valueAxis(values.low, values.high, plotBottom, body.top);
     const tickLabels = axis.ticks.map((tick) => (values.shown ? writers.tick(tick, axis.step) : ''));
-    const left = body.left + valueAxisWidth(tickLabels);
+    const title = valueAxisTitle(titles.value, plotBottom - body.top);
+    const left = body.left + valueAxisWidth(tickLabels, title.length);
     // The last income label, centred on the last bar, may reach past the plot.
     const overhang = Math.max(0, ...incomes.map((income) => textWidth(income) / 2 - 8));
     const plot = {
@@ -151,7 +162,7 @@ export function drawRangePlot(
         width: body.left + body.width - overhang - left,
         height: plotBottom - body.top,
     };
-    drawValueAxis(frame.svg, axis, tickLabels, plot, titles.value, body.left);
+    drawValueAxis(frame.svg, axis, tickLabels, plot, title, body.left);
     const bands = positionBands(Math.max(1, incomes.length), plot);
     drawPositionAxis(frame.svg, bands, incomes, plot, incomeLabelSteps, titles.range);
     return { plot, axis, bands };

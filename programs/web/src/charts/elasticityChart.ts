@@ -9,7 +9,14 @@
 
 import { line, symbol, symbolCircle, symbolDiamond, symbolSquare, type SymbolType } from 'd3-shape';
 
-import { drawPositionAxis, drawValueAxis, positionAxisHeight, positionBands, valueAxisWidth } from './axes';
+import {
+    drawPositionAxis,
+    drawValueAxis,
+    positionAxisHeight,
+    positionBands,
+    valueAxisTitle,
+    valueAxisWidth,
+} from './axes';
 import { createFrame, lineSample, type Box, type Frame } from './frame';
 import { drawingSize, gap, lineHeight, valueAxis, type ValueAxis } from './layout';
 import { numberWriters, type NumberWriters } from './numbers';
@@ -83,16 +90,19 @@ export function elasticityChart(
     const labelsOf = (axis: ValueAxis) => axis.ticks.map((tick) => (shown ? writers.tick(tick, axis.step) : ''));
     const upperLabels = labelsOf(upperAxis);
     const lowerLabels = labelsOf(lowerAxis);
-    const left = body.left + valueAxisWidth([...upperLabels, ...lowerLabels]);
+    const upperTitle = valueAxisTitle(text.hppmAxis, upperHeight);
+    const lowerTitle = valueAxisTitle(text.burdenAxis, lowerHeight);
+    const titleLines = Math.max(upperTitle.length, lowerTitle.length);
+    const left = body.left + valueAxisWidth([...upperLabels, ...lowerLabels], titleLines);
     const width = body.left + body.width - gap - left;
     const upper: Box = { left, top: upperTop, width, height: upperHeight };
     const lower: Box = { left, top: lowerTop, width, height: lowerHeight };
     const elasticities = data.points.map((point) => writers.elasticity(point.elasticity));
     const bands = positionBands(Math.max(1, data.points.length), upper);
 
-    drawValueAxis(frame.svg, upperAxis, upperLabels, upper, text.hppmAxis, body.left);
+    drawValueAxis(frame.svg, upperAxis, upperLabels, upper, upperTitle, body.left);
     drawPositionAxis(frame.svg, bands, elasticities, upper, elasticityLabelSteps, '');
-    drawValueAxis(frame.svg, lowerAxis, lowerLabels, lower, text.burdenAxis, body.left);
+    drawValueAxis(frame.svg, lowerAxis, lowerLabels, lower, lowerTitle, body.left);
     drawPositionAxis(frame.svg, bands, elasticities, lower, elasticityLabelSteps, text.elasticityAxis);
 
     const x = (i: number): number => (bands(i) ?? 0) + bands.bandwidth() / 2;

@@ -42,7 +42,7 @@ const texts = {
     barsLegend: 'Tax rate of the range', averageLegend: 'Average tax rate',
     describe: (x, avg) => span(x, ' %') + '; average ' + avg + ' %.',
     bar: (w, v) => w.rangeName + ' (' + at(w) + '): ' + v + ' %', average: (v) => 'Average: ' + v + ' %' },
-  compare: { ...common('Net income change'), rangeAxis: 'Income of the range (won)', changeAxis: 'Change (%)',
+  compare: { ...common('Net income change'), rangeAxis: 'Income of the range (won)', changeAxis: 'Net income change, B against A (%)',
     gains: 'Rises', losses: 'Falls', describe: (x) => span(x, ' %') + '.', bar: (w, v) => w.rangeName + ': ' + v + ' %' },
   elasticity: { ...common('By elasticity'), elasticityAxis: 'Elasticity', hppmAxis: 'hppm', burdenAxis: 'won',
     legend: { progressivity: 'Progressivity', redistribution: 'Redistribution effect', burden: 'Tax burden in range 12' },
@@ -171,6 +171,13 @@ test('the arrow keys read the values one by one and Escape ends the reading', as
 test('narrow charts thin their income labels, never overlapping, yet keep the first and the last', async () => {
     let previous = 0;
     for (const width of [1600, 640, 320]) {
+        // A long value axis title takes a second line rather than losing its end, clear of the tick labels.
+        await page.evaluate(([w, d]) => window.draw('compare', d, w), [width, data.compare]);
+        const title = await page.$eval('#compare .axis-title[transform]', (t) =>
+            ({ text: [...t.children].map((line) => line.textContent).join(' '), right: t.getBoundingClientRect().right }));
+        const ticks = await page.$$eval('#compare .value-axis text', (ts) => Math.min(...ts.map((t) => t.getBoundingClientRect().left)));
+        assert.equal(title.text, 'Net income change, B against A (%)', `${width} px`);
+        assert.ok(title.right < ticks, `${width} px: the title stands clear of the tick labels`);
         await page.evaluate(([w, d]) => window.draw('range', d, w), [width, data.range]);
         const labels = await page.$$eval('#range .position-axis text',
             (ts) => ts.map((t) => ({ text: t.textContent, left: t.getBoundingClientRect().left, right: t.getBoundingClientRect().right })));
