@@ -112,6 +112,7 @@ DistributionWindow::DistributionWindow(QWidget* parent) : QMainWindow(parent) {
     showComparison();
     showInputMessage();
     connectInputs();
+    built_ = true;
 }
 
 void DistributionWindow::setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
@@ -356,6 +357,13 @@ void DistributionWindow::changeEvent(QEvent* event) {
         if (gridTable != nullptr) {
             labelElasticities();
             fitTables();
+        }
+        // The summaries are texts set once: a new locale writes them again
+        // in its own numbers. The typed revenues are read as they were.
+        if (event->type() == QEvent::LocaleChange && built_) {
+            showRanges();
+            showComparison();
+            showInputMessage();
         }
         break;
     default:

@@ -187,6 +187,7 @@ private:
     QLabel* compareMessage = nullptr;
     QLabel* compareSentence = nullptr;
     CompareTableModel* compareModel_ = nullptr;
+    bool built_ = false; ///< every part of the window is there: events may redraw it
     QTableView* compareTable = nullptr;
     CompareChart* compareChart = nullptr;
     QSplitter* compareViews_ = nullptr;

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScreen>
@@ -124,6 +126,19 @@ TEST_P(LocaleWindow, ShowsTheMainWindowsResultsFor100At05InTheUsersNumbers) {
               QString::fromUtf8(given.progressivity));
     EXPECT_EQ(cell("elasticityTable", 14, ElasticityTableModel::BurdenColumn), QStringLiteral("609"));
     EXPECT_EQ(model("gridTable")->headerData(14, Qt::Horizontal), QString::fromUtf8(given.elasticity));
+}
+
+// The summaries are written again when the locale changes while the window is open.
+TEST_P(LocaleWindow, WritesItsSummariesAgainInANewLocale) {
+    const LocaleCase& given = GetParam();
+    typeRevenue(QStringLiteral("100"));
+    choose("elasticityBox", given.elasticity);
+    const bool english = QLatin1String(given.locale) == QLatin1String("en_US");
+    const DefaultLocale other(QLocale(english ? QStringLiteral("de_DE") : QStringLiteral("en_US")));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(label("progressivityValue"), english ? QStringLiteral("1.124") : QStringLiteral("1,124"));
+    EXPECT_EQ(label("averageTaxRateValue"), english ? QStringLiteral("13,30") : QStringLiteral("13.30"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleWindow,
