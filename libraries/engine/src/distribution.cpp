@@ -10,20 +10,21 @@
 namespace levora {
 namespace {
 
-// One row: the range's numbers and the three texts, the two shared ones
-// written once by the caller.
-Expected<Estimation, EstimationError> row(const detail::ElasticityStep& step, int e, int p,
-                                          const Distribution& shared, const NumberFormat& format) {
+// Makes `added` the row of range position p: the range's numbers and the
+// three texts, the two shared ones written once by the caller. The row is
+// made in place, in its list, since a grid makes hundreds of them. Returns
+// why it cannot be made, if it cannot.
+std::optional<EstimationError> fillRow(Estimation& added, const detail::ElasticityStep& step, int e, int p,
+                                       const Distribution& shared, const NumberFormat& format) {
     auto numbers = detail::rangeStep(step, e, p);
     if (!numbers) {
-        return Unexpected{numbers.error()};
+        return numbers.error();
     }
-    Estimation result;
-    result.numbers = *numbers;
-    result.BurdenText = detail::burdenText(result.numbers, format);
-    result.ProgressivityText = shared.ProgressivityText;
-    result.RedistributionText = shared.RedistributionText;
-    return result;
+    added.numbers = *numbers;
+    added.BurdenText = detail::burdenText(added.numbers, format);
+    added.ProgressivityText = shared.ProgressivityText;
+    added.RedistributionText = shared.RedistributionText;
+    return std::nullopt;
 }
 
 // The distribution summary of one elasticity, without its rows.
@@ -51,17 +52,16 @@ Expected<Distribution, EstimationError> checkedDistribution(double R, int e, con
     if (!shared) {
         return Unexpected{shared.error()};
     }
-    const auto& [step, summaryOnly] = *shared;
-    Distribution result = summaryOnly;
+    std::pair<detail::ElasticityStep, Distribution> made = std::move(shared).value();
+    Distribution& result = made.second;
     result.rows.reserve(static_cast<std::size_t>(RangeCount));
     for (int p = 0; p < RangeCount; ++p) {
-        auto estimation = row(step, e, p, result, format);
-        if (!estimation) {
-            return Unexpected{estimation.error()};
+        if (const auto error = fillRow(result.rows.emplace_back(), made.first, e, p, result, format)) {
+            return Unexpected{*error};
         }
-        result.rows.push_back(std::move(estimation).value());
     }
-    return result;
+    // Moved out of the pair: the rows are not copied.
+    return std::move(result);
 }
 
 } // namespace
@@ -86,11 +86,9 @@ Expected<ElasticityProfile, EstimationError> byElasticity(double R, int p, const
         if (!shared) {
             return Unexpected{shared.error()};
         }
-        auto estimation = row(shared->first, e, p, shared->second, format);
-        if (!estimation) {
-            return Unexpected{estimation.error()};
+        if (const auto error = fillRow(result.rows.emplace_back(), shared->first, e, p, shared->second, format)) {
+            return Unexpected{*error};
         }
-        result.rows.push_back(std::move(estimation).value());
     }
     return result;
 }

@@ -132,7 +132,10 @@ Expected<EstimationNumbers, EstimationError> rangeStep(const ElasticityStep& ste
 }
 
 std::string burdenText(const EstimationNumbers& n, const NumberFormat& format) {
-    return std::string(boundPrefix(n.Bound)) + numberToText(n.TaxBurden, format) + ".";
+    std::string text(boundPrefix(n.Bound));
+    text += numberToText(n.TaxBurden, format);
+    text += '.';
+    return text;
 }
 
 std::string hppmText(double hppm, const NumberFormat& format) { return numberToText(hppm, format) + " hppm."; }
