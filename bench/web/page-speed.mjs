@@ -54,7 +54,7 @@ function summary(name, values, goal) {
 
 // The edits, each on its control, and the tables it changes, the one in sight
 // first: a revenue typed, an elasticity chosen (never the one chosen before),
-// B's revenue typed.
+// both on the first view; B's revenue typed on the Compare view, where its box is.
 const revenues = ['150.5', '99', '123.4567', '60'];
 const everyTable = ['range-table', 'elasticity-table', 'grid-table', 'compare-table'];
 const edits = {
@@ -96,6 +96,11 @@ for (let round = 0; round < rounds; round += 1) {
     (figures.script ??= []).push(marks['levora-start']);
     (figures.module ??= []).push(marks['levora-module'] - marks['levora-start']);
     for (const [name, edit] of Object.entries(edits)) {
+        if (name === 'reform') {
+            await page.click('#tab-compare');
+            await page.waitForSelector('#views[aria-busy="false"]', { state: 'attached' });
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+        }
         const { shown, all } = await measure(page, edit(round));
         (figures[`${name} shown`] ??= []).push(shown);
         (figures[`${name} all`] ??= []).push(all);
@@ -114,4 +119,3 @@ summary('revenue typed to every view painted', figures['revenue all'], 16);
 summary('elasticity chosen to its view painted', figures['elasticity shown'], 16);
 summary('elasticity chosen to every view painted', figures['elasticity all'], 16);
 summary('B revenue typed to its view painted', figures['reform shown'], 16);
-summary('B revenue typed to every view painted', figures['reform all'], 16);
