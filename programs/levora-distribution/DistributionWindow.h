@@ -178,6 +178,8 @@ private:
     bool profileChartStale_ = true;
     // The window takes its first size from the screen when first shown.
     bool fittedToScreen_ = false;
+    // Every part of the window is there: a change of locale may write its texts again.
+    bool built_ = false;
 
     GridTableModel* gridModel_ = nullptr;
     QTableView* gridTable = nullptr;
@@ -187,7 +189,6 @@ private:
     QLabel* compareMessage = nullptr;
     QLabel* compareSentence = nullptr;
     CompareTableModel* compareModel_ = nullptr;
-    bool built_ = false; ///< every part of the window is there: events may redraw it
     QTableView* compareTable = nullptr;
     CompareChart* compareChart = nullptr;
     QSplitter* compareViews_ = nullptr;

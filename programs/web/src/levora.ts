@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's WebAssembly module behind one typed interface, created once.
 // Every function takes and returns texts in Levora's fixed notation, as
-// levora-estimate reads and writes them; the page never re-renders a number
-// the module wrote.
+// levora-estimate reads and writes them, but for the grid's cells, which come
+// as the very doubles its document writes; the page never re-renders a
+// number the module wrote as text.
 
 export type View = 'ranges' | 'elasticities' | 'grid' | 'compare';
 export type DocumentFormat = 'text' | 'csv' | 'tsv' | 'json' | 'jsonl';
@@ -29,7 +30,7 @@ interface RawModule {
     tableDocument(revenue: string, elasticity: string, format: DocumentFormat): string;
     byElasticityDocument(revenue: string, range: string, format: DocumentFormat): string;
     gridDocument(revenue: string, format: DocumentFormat): string;
-    gridCells(revenue: string): Float64Array;
+    gridCells(revenue: string): GridCells;
     compareDocument(
         revenue: string,
         elasticity: string,
